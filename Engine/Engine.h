@@ -1,0 +1,24 @@
+#pragma once
+
+// All of the engine that scripts use.
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/Time.h"
+
+#include "Engine/Platform/Application.h"
+#include "Engine/Platform/Screen.h"
+
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Light.h"
+#include "Engine/Render/Mesh.h"
+#include "Engine/Render/ParticleSystem.h"
+#include "Engine/Render/SpriteRenderer.h"
+
+#include "Engine/Routines/Tween.h"
+
+#include "Engine/Scene/Fields.h"
+#include "Engine/Scene/Scenes.h"
+
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Graphic.h"
