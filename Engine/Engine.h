@@ -2,6 +2,9 @@
 
 // All of the engine that scripts use.
 
+#include "Engine/Animation/Animation.h"
+#include "Engine/Animation/BoneFollower.h"
+
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
