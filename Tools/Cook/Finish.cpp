@@ -46,9 +46,9 @@ Field MakeGrain() {
     constexpr int fibres = 2600;
     Random random(1);
     Field grain({0, 0, period, period});
-    AddNoise(grain, 301, 187, .06, random);
-    AddNoise(grain, 127, 149, .026, random);
-    AddNoise(grain, 29, 23, .009, random);
+    AddNoise(grain, 331, 211, .062, random);
+    AddNoise(grain, 127, 149, .013, random);
+    AddNoise(grain, 29, 23, .005, random);
     for (int fibre = 0; fibre < fibres; ++fibre) {
         Point at{random.Between(0, period), random.Between(0, period)};
         double heading = random.Between(0, 360);
