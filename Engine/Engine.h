@@ -5,9 +5,17 @@
 #include "Engine/Animation/Animation.h"
 #include "Engine/Animation/BoneFollower.h"
 
+#include "Engine/Audio/AudioMixer.h"
+#include "Engine/Audio/AudioSource.h"
+
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
+
+#include "Engine/Navigation/Navigation.h"
+#include "Engine/Navigation/PathFollower.h"
+
+#include "Engine/Physics/Physics.h"
 
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/Screen.h"
@@ -22,6 +30,9 @@
 
 #include "Engine/Scene/Fields.h"
 #include "Engine/Scene/Scenes.h"
+
+#include "Engine/Storage/GameService.h"
+#include "Engine/Storage/Preferences.h"
 
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
