@@ -12,6 +12,9 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 
+#include "Engine/Input/Input.h"
+#include "Engine/Input/PlayerInput.h"
+
 #include "Engine/Navigation/Navigation.h"
 #include "Engine/Navigation/PathFollower.h"
 
@@ -35,4 +38,7 @@
 #include "Engine/Storage/Preferences.h"
 
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/EventTrigger.h"
 #include "Engine/UI/Graphic.h"
+#include "Engine/UI/ScrollView.h"

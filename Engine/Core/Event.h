@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,6 +29,10 @@ public:
     /// Removes what code added; handlers bound in a scene file stay.
     void RemoveAll() {
         RemoveIf([](const Listener& listener) { return listener.operation.empty(); });
+    }
+
+    bool HasListeners() const {
+        return std::ranges::any_of(listeners, [](const auto& listener) { return listener->owner.Get(); });
     }
 
     void operator()(Args... args) const {
