@@ -38,7 +38,7 @@ const Names inheritedNames{"fill",
                            "letter-spacing"};
 const Names workedOutNames{"transform", "opacity", "fill-opacity", "stroke-opacity", "clip-path", "mask"};
 
-constexpr int deepestNesting = 200;
+constexpr int deepestUse = 24;
 constexpr long mostElements = 2'000'000;
 constexpr double largestView = 100'000;
 /// A sheet glued on a piece lies closer to it than the piece does to the scene; a small one closer still.
@@ -64,7 +64,7 @@ struct State {
     Piece* piece = nullptr;
     bool copied = false;  ///< Inside a `<use>` or a copy, where an id makes no piece.
     uint64_t seed = 0;
-    int depth = 0;
+    int uses = 0;  ///< How many `<use>` elements lead here.
 
     std::string Value(std::string_view name, std::string_view fallback = "") const {
         if (name == "fill" && !copyFill.empty()) return copyFill;
@@ -102,7 +102,6 @@ Look ReadLook(const Element& element, Look look) {
 }
 
 State Inherit(const Element& element, State state) {
-    if (++state.depth > deepestNesting) element.Fail("this <" + element.tag + "> contains itself");
     if (element.Find("filter")) element.Fail("filters are not cooked: use data-blur or data-paper");
     state.transform = state.transform * ReadTransform(element, "transform");
     for (const auto& [name, value] : element.attributes) {
@@ -200,6 +199,7 @@ private:
 
     Mark Children(const Element& element, State state) {
         if (element.tag == "use") {
+            if (++state.uses > deepestUse) element.Fail("this <use> contains itself");
             state.copied = true;
             return Visit(drawing.library.Resolve(element, element.Text("href")), state);
         }

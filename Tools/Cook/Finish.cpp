@@ -16,7 +16,7 @@ constexpr double shadowSoftness = 5;
 constexpr double shadowStrength = .4;
 constexpr Texel shadowColour = 0xff0d1a24;
 /// Alpha below this is light, glass or mist, and casts nothing.
-constexpr int solidAlpha = 200;
+constexpr int solidAlpha = 236;
 
 /// The noise repeats after this many picture units.
 constexpr int period = 512;
@@ -161,8 +161,8 @@ void Tear(Image& image, const Raster& raster, double size, int pattern) {
 }
 
 void AddGrain(Image& image, const Raster& raster) {
-    // The share of the grain that ignores the colour, so that night scenes keep some.
-    constexpr float even = .22f;
+    // Some of the grain ignores the colour, so that night scenes keep it.
+    constexpr float byColour = .56f, even = .24f;
     const Field& grain = AtResolution<MakeGrain>(raster.resolution);
     ForEachRow(image.area, [&](int y) {
         FieldRow row(grain, image.area.left, y);
@@ -171,7 +171,7 @@ void AddGrain(Image& image, const Raster& raster) {
             Texel& texel = image.At(x, y);
             if (!texel) continue;
             const int alpha = int(AlphaOf(texel));
-            const float gain = 1 + lightness * (1 - even), lift = lightness * even * float(alpha) + .5f;
+            const float gain = 1 + lightness * byColour, lift = lightness * even * float(alpha) + .5f;
             const auto channel = [&](int shift) {
                 return Texel(std::clamp(int(float(texel >> shift & 255) * gain + lift), 0, alpha)) << shift;
             };
