@@ -7,6 +7,7 @@ from operator import add, mul
 
 RATE = 44100
 CEILING_DB = -2.0  # leaves room for the encoder's overshoot
+SQUEEZE_DB = 5.0  # as much as an attack can be rounded off unheard
 SILENCE_DB = -54.0  # below a sound's own peak
 
 
@@ -119,6 +120,16 @@ def loudness(channels, sustained):
 
 
 def levelled(channels, target_db, sustained):
-    """Brings a sound to a loudness, or as near as its peak allows."""
-    gain = min(to_gain(target_db - loudness(channels, sustained)), to_gain(CEILING_DB) / peak(*channels))
-    return [scaled(samples, gain) for samples in channels]
+    """Brings a sound to a loudness, or as near as its peak allows. A sharp attack is rounded off to get there."""
+    wanted = to_gain(target_db - loudness(channels, sustained))
+    allowed = to_gain(CEILING_DB) / peak(*channels)
+    if sustained or wanted <= allowed:
+        return [scaled(samples, min(wanted, allowed)) for samples in channels]
+    gain = min(wanted, allowed * to_gain(SQUEEZE_DB))
+    return [[squeezed(x * gain) for x in samples] for samples in channels]
+
+
+def squeezed(sample):
+    knee = to_gain(CEILING_DB) / 2
+    excess = abs(sample) - knee
+    return sample if excess <= 0 else math.copysign(knee + knee * math.tanh(excess / knee), sample)
