@@ -35,6 +35,11 @@ public:
     void PushClip(const Rect& rect, const Affine& toWorld);
     void PopClip();
 
+    /// What `draw` paints shows only inside, or only outside, what `drawMask` paints.
+    void DrawMasked(bool inside, const std::function<void()>& draw, const std::function<void()>& drawMask);
+    /// Multiplies all that has been drawn so far by twice the light that `drawLights` adds up.
+    void DrawLighting(const std::function<void()>& drawLights);
+
     /// Multiplied into everything that is drawn.
     Color tint;
     bool additive = false;
@@ -45,10 +50,11 @@ private:
         Vec2 inward;
     };
 
+    void DrawInto(Batcher& other, const std::function<void()>& draw);
     void Submit(Page* page, std::span<Vertex> vertices, std::span<const int> indices);
     void SubmitClipped(Page* page, std::span<const Vertex> vertices, std::span<const int> indices);
 
-    Batcher& batcher;
+    Batcher* batcher;
     Affine worldToPixels;
     Rect target;
     std::vector<ClipEdge> clipEdges;

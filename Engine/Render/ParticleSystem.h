@@ -24,6 +24,7 @@ private:
         Sprite sprite;
         double born;
         float life;
+        Affine source;
         Vec2 position;
         Vec2 velocity;
         float size;

@@ -55,12 +55,12 @@ public:
     static bool AllowsRaycasts(const Node& node);
 };
 
-/// Holds its node to a place on its parent's rect, whatever the window's shape.
+/// Holds its node to a side of the screen, whatever the window's shape.
 class Anchor final : public Component {
 public:
     /// From (-1, -1), the lower left corner, to (1, 1). The node keeps the offset it has in the reference frame.
     Vec2 corner{0};
-    /// Gives the node its parent's rect instead.
+    /// Gives the node the whole screen for its rect instead.
     bool stretch = false;
 
     void Describe(Fields& fields) override { FIELDS(corner, stretch); }

@@ -50,8 +50,6 @@ ENUM_NAMES(Image::Fill, Left, Right, Bottom, Top)
 class RawImage final : public Graphic {
 public:
     Ref<Camera> camera;
-    /// Above 0, soft white blobs melt into one shape with a crisp edge where their alpha passes it.
-    float threshold = 0;
 
     void Describe(Fields& fields) override;
     void Draw(Painter& painter) const override;

@@ -1,0 +1,145 @@
+#include "Engine/Render/Batcher.h"
+
+#include <deque>
+
+#include "Engine/Platform/Window.h"
+#include "Engine/Render/Textures.h"
+
+namespace {
+
+// Light has no sharp edges, so its map can be coarse.
+constexpr float kLightMapScale = 0.25f;
+
+std::deque<Page> scratchPages;
+Page lightMap;
+
+Uint8 Byte(float channel) {
+    return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f);
+}
+
+SDL_Texture* Scratch(size_t index, Vec2 size) {
+    if (index >= scratchPages.size()) scratchPages.resize(index + 1);
+    return Textures::MakeTarget(scratchPages[index], size);
+}
+
+/// Sends drawing to a cleared texture for as long as it lives.
+class Aside {
+public:
+    Aside(SDL_Texture* texture, const SDL_Rect* area) {
+        SDL_SetRenderTarget(renderer, texture);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer, area);
+    }
+    ~Aside() { SDL_SetRenderTarget(renderer, previous); }
+
+private:
+    SDL_Renderer* renderer = Window::Renderer();
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+};
+
+void LayOn(SDL_Texture* texture, const SDL_Rect* area, SDL_BlendMode blend) {
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_RenderCopy(Window::Renderer(), texture, area, area);
+}
+
+}  // namespace
+
+Batcher::Batcher() = default;
+Batcher::~Batcher() = default;
+
+// Triangles may join an earlier batch of their page as long as nothing drawn since lies under them.
+Batcher::Batch& Batcher::BatchFor(Page* page, const Rect& bounds) {
+    const auto overlaps = [&](const Rect& other) { return other.Overlaps(bounds); };
+    for (auto batch = batches.rbegin(); batch != batches.rend() && !batch->layer; ++batch) {
+        if (batch->page == page) return *batch;
+        if (std::ranges::any_of(batch->covered, overlaps)) break;
+    }
+    batches.push_back({.page = page});
+    return batches.back();
+}
+
+void Batcher::Add(Page* page, std::span<const Vertex> vertices, std::span<const int> indices) {
+    if (indices.empty()) return;
+    Rect bounds{vertices[0].position, vertices[0].position};
+    for (const Vertex& vertex : vertices) bounds = bounds.Joined({vertex.position, vertex.position});
+
+    Batch& batch = BatchFor(page, bounds);
+    batch.covered.push_back(bounds);
+    for (const int index : indices) batch.indices.push_back(static_cast<int>(batch.vertices.size()) + index);
+    for (const auto& [position, uv, color] : vertices) {
+        batch.vertices.push_back(
+            {{position.x, position.y}, {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}, {uv.x, uv.y}});
+    }
+}
+
+void Batcher::Add(std::unique_ptr<Layer> layer) {
+    if (layer->content.batches.empty()) return;
+    const Rect bounds = layer->content.Bounds();
+    batches.push_back({.covered = {bounds}, .layer = std::move(layer)});
+}
+
+Rect Batcher::Bounds() const {
+    Rect bounds = batches.empty() ? Rect() : batches[0].covered[0];
+    for (const Batch& batch : batches) {
+        for (const Rect& covered : batch.covered) bounds = bounds.Joined(covered);
+    }
+    return bounds;
+}
+
+int Batcher::Flush(Vec2 targetSize, int depth) const {
+    int calls = 0;
+    for (const Batch& batch : batches) {
+        if (batch.layer) {
+            calls += batch.layer->effect == Effect::Lighting ? FlushLighting(*batch.layer, targetSize)
+                                                             : FlushMasked(*batch.layer, targetSize, depth);
+            continue;
+        }
+        SDL_Texture* texture = batch.page ? Textures::Of(*batch.page) : nullptr;
+        if (batch.page && !texture) continue;
+        SDL_SetRenderDrawBlendMode(Window::Renderer(), Textures::Premultiplied());
+        SDL_RenderGeometry(Window::Renderer(), texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
+                           batch.indices.data(), static_cast<int>(batch.indices.size()));
+        ++calls;
+    }
+    return calls;
+}
+
+int Batcher::FlushMasked(const Layer& layer, Vec2 targetSize, int depth) {
+    const bool inside = layer.effect == Effect::InsideMask;
+    Rect bounds = layer.content.Bounds().Clipped({Vec2(0), targetSize});
+    if (inside) bounds = bounds.Clipped(layer.mask.Bounds());
+    if (bounds.Empty()) return 0;
+    const glm::ivec2 corner = glm::floor(bounds.min);
+    const glm::ivec2 size = glm::ivec2(glm::ceil(bounds.max)) - corner;
+    const SDL_Rect area{corner.x, corner.y, size.x, size.y};
+
+    SDL_Texture* picture = Scratch(2 * depth, targetSize);
+    SDL_Texture* mask = Scratch(2 * depth + 1, targetSize);
+    int calls = 4;  // two clears, and laying on the mask and the picture
+    {
+        const Aside aside(mask, &area);
+        calls += layer.mask.Flush(targetSize, depth + 1);
+    }
+    {
+        const Aside aside(picture, &area);
+        calls += layer.content.Flush(targetSize, depth + 1);
+        const SDL_BlendFactor keep = inside ? SDL_BLENDFACTOR_SRC_ALPHA : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+        LayOn(mask, &area, Textures::Blend(SDL_BLENDFACTOR_ZERO, keep));
+    }
+    LayOn(picture, &area, Textures::Premultiplied());
+    return calls;
+}
+
+// The map holds half of the light and is multiplied in twice over, so that lights can brighten as well as dim.
+int Batcher::FlushLighting(const Layer& layer, Vec2 targetSize) {
+    SDL_Texture* map = Textures::MakeTarget(lightMap, glm::ceil(targetSize * kLightMapScale));
+    int calls = 2;  // the clear, and laying on the map
+    {
+        const Aside aside(map, nullptr);
+        SDL_RenderSetScale(Window::Renderer(), lightMap.size.x / targetSize.x, lightMap.size.y / targetSize.y);
+        calls += layer.content.Flush(targetSize);
+    }
+    LayOn(map, nullptr, Textures::Blend(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_SRC_COLOR));
+    return calls;
+}

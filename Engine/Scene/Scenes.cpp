@@ -1,0 +1,176 @@
+#include "Engine/Scene/Scenes.h"
+
+#include <future>
+#include <optional>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Platform/Application.h"
+#include "Engine/Render/Sheet.h"
+#include "Engine/Render/Textures.h"
+#include "Engine/Scene/SceneBuilder.h"
+#include "Engine/Scene/SceneLoader.h"
+#include "Engine/UI/Canvas.h"
+
+namespace {
+
+const std::string kSceneListFile = "scenes.yaml";
+
+std::string SceneFile(const SceneInfo& scene) {
+    return scene.name + "/scene.yaml";
+}
+
+/// Fills the caches on a worker thread. Mistakes are left for the build to meet again and report.
+void ReadAhead(const SceneInfo& scene) try {
+    Data::Load(SceneFile(scene));
+    for (const std::string subfolder : {"Rigs", "Prefabs"}) {
+        for (const AssetName& name : Content::Match({scene.name, "*"}, subfolder, ".yaml")) {
+            Data::Load(name.File(subfolder, ".yaml"));
+        }
+    }
+    for (const AssetName& name : Content::Match({scene.name, "*"}, "Art", ".svg")) Sheet::Load(name);
+} catch (const ContentError&) {
+}
+
+/// A scene on its way in: read, then built while still asleep, then given its textures.
+struct Load {
+    SceneInfo scene;
+    std::future<void> reading;
+    Node holder;
+    bool built = false;
+    bool broken = false;
+    bool allowed = false;
+
+    void Build() {
+        if (std::exchange(built, true)) return;
+        reading.get();
+        try {
+            BuildSceneFile(SceneFile(scene), holder);
+            Textures::Prefetch(scene.name);
+        } catch (const ContentError& error) {
+            Log::Error(error.what());
+            broken = true;
+        }
+    }
+
+    // Without a display nobody waits for pictures, and a run must not depend on how fast the disk is.
+    bool Ready() {
+        if (!Application::Settings().headless) return built && !Textures::Prefetching();
+        Build();
+        return true;
+    }
+};
+
+List<SceneInfo> sceneList;
+SceneInfo active;
+std::optional<Load> load;
+std::optional<Node> keptAtLaunch;
+std::optional<Node> sceneAtLaunch;
+
+void WakeFirstScene() {
+    for (Node* node : keptAtLaunch->Children()) node->KeepAcrossScenes();
+    Lifecycle::AdoptChildren(*keptAtLaunch);
+    Lifecycle::AdoptChildren(*sceneAtLaunch);
+    keptAtLaunch.reset();
+    sceneAtLaunch.reset();
+    Canvas::LayOutAll();
+}
+
+void SwapScenes() {
+    const SceneInfo previous = active;
+    if (!load->broken) {
+        Lifecycle::Unload(false);
+        active = load->scene;
+        Textures::ReleaseAllBut(active.name);
+        Lifecycle::AdoptChildren(load->holder);
+        Canvas::LayOutAll();
+    }
+    load.reset();
+    Scenes::onActiveSceneChanged(previous, active);
+    Scenes::onSceneLoaded(active);
+}
+
+}  // namespace
+
+namespace SceneLoader {
+
+void Launch(const std::string& sceneName) {
+    const std::string& name = sceneName.empty() ? Scenes::All()[0].name : sceneName;
+    const auto listed = std::ranges::find(Scenes::All(), name, &SceneInfo::name);
+    active = listed == Scenes::All().end() ? SceneInfo{name} : *listed;
+    BuildSceneFile(Data::Load(kSceneListFile)["kept"].Text(), keptAtLaunch.emplace());
+    BuildSceneFile(SceneFile(active), sceneAtLaunch.emplace());
+}
+
+void Advance() {
+    if (sceneAtLaunch) WakeFirstScene();
+    if (!load) return;
+    if (!load->built && load->reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready) load->Build();
+    if (load->allowed && load->Ready()) SwapScenes();
+}
+
+void Shutdown() {
+    load.reset();
+    keptAtLaunch.reset();
+    sceneAtLaunch.reset();
+    Lifecycle::Unload(true);
+    Lifecycle::DestroyDoomed();
+    sceneList.clear();
+    active = {};
+}
+
+}  // namespace SceneLoader
+
+namespace Scenes {
+
+const List<SceneInfo>& All() {
+    if (sceneList.empty()) {
+        const Data& names = Data::Load(kSceneListFile)["scenes"];
+        if (names.Items().empty()) names.Fail("the scene list is empty");
+        for (const Data& name : names.items) sceneList.push_back({name.Text(), sceneList.Count()});
+    }
+    return sceneList;
+}
+
+const SceneInfo& Active() {
+    return active;
+}
+
+void BeginLoad(int buildIndex) {
+    const SceneInfo& scene = All()[buildIndex];
+    load.emplace();
+    load->scene = scene;
+    load->reading = std::async(std::launch::async, ReadAhead, scene);
+}
+
+float LoadProgress() {
+    if (!load) return 1;
+    return load->Ready() ? kReadyProgress : load->built ? kReadyProgress / 2 : 0;
+}
+
+void AllowActivation() {
+    if (load) load->allowed = true;
+}
+
+const SceneInfo* Loading() {
+    return load ? &load->scene : nullptr;
+}
+
+Ref<Node> FindNode(std::string_view name) {
+    Ref<Node> found;
+    Lifecycle::Root().Visit(Search::ActiveOnly, [&](Node& node) {
+        if (!found && node.name == name) found = &node;
+        return !found;
+    });
+    return found;
+}
+
+List<Ref<Node>> FindTagged(std::string_view tag) {
+    List<Ref<Node>> found;
+    Lifecycle::Root().Visit(Search::ActiveOnly, [&](Node& node) {
+        if (node.tag == tag) found.push_back(&node);
+        return true;
+    });
+    return found;
+}
+
+}  // namespace Scenes
