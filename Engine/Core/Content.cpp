@@ -40,7 +40,7 @@ List<AssetName> Match(const AssetName& pattern, const std::string& subfolder, co
         if (fs::is_regular_file(rootFolder / pattern.File(subfolder, ending), absent)) names.push_back(pattern);
         return names;
     }
-    for (const fs::path file : fs::directory_iterator(rootFolder / pattern.folder / subfolder, absent)) {
+    for (const fs::path& file : fs::directory_iterator(rootFolder / pattern.folder / subfolder, absent)) {
         const std::string name = file.stem();
         if (file.extension() == ending && MatchesPattern(pattern.name, name)) names.push_back({pattern.folder, name});
     }

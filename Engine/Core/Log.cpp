@@ -29,7 +29,8 @@ void Write(LogType type, const std::string& message, Where where) {
     if (type != LogType::Log || printEverything) std::fprintf(stderr, "%s: %s\n", LogTypeName(type), message.c_str());
 
     const std::string_view file = where.file_name();
-    const std::string stack = Concat(where.function_name(), " (", file.substr(file.rfind('/') + 1), ":", where.line(), ")");
+    const std::string stack =
+        Concat(where.function_name(), " (", file.substr(file.rfind('/') + 1), ":", where.line(), ")");
     const std::lock_guard lock(mutex);
     for (int i = 0; i < handlers.Count(); ++i) (*handlers[i])(message, stack, type);
 }

@@ -103,7 +103,9 @@ struct Rect {
     Vec2 Center() const { return (min + max) / 2.0f; }
     bool Empty() const { return max.x <= min.x || max.y <= min.y; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
-    bool Overlaps(const Rect& r) const { return min.x < r.max.x && r.min.x < max.x && min.y < r.max.y && r.min.y < max.y; }
+    bool Overlaps(const Rect& r) const {
+        return min.x < r.max.x && r.min.x < max.x && min.y < r.max.y && r.min.y < max.y;
+    }
     Vec2 Clamp(Vec2 p) const { return glm::min(glm::max(p, min), max); }
     Rect Joined(const Rect& r) const { return {glm::min(min, r.min), glm::max(max, r.max)}; }
     Rect Clipped(const Rect& r) const { return {glm::max(min, r.min), glm::min(max, r.max)}; }
@@ -122,7 +124,9 @@ struct Affine {
 
     Vec2 Direction(Vec2 v) const { return x * v.x + y * v.y; }
     Vec2 operator*(Vec2 point) const { return Direction(point) + origin; }
-    Affine operator*(const Affine& inner) const { return {Direction(inner.x), Direction(inner.y), *this * inner.origin}; }
+    Affine operator*(const Affine& inner) const {
+        return {Direction(inner.x), Direction(inner.y), *this * inner.origin};
+    }
     /// The box around a transformed box.
     Rect operator*(const Rect& r) const {
         return Rect::Around(*this * r.Center(), glm::abs(x) * r.Size().x + glm::abs(y) * r.Size().y);

@@ -45,8 +45,7 @@ public:
 
     /// `T` may also be a plain interface that a component implements.
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(U* pointer) : target(pointer) {
+    requires std::convertible_to<U*, T*> Ref(U* pointer) : target(pointer) {
         if constexpr (std::derived_from<U, Entity>) {
             if (pointer) id = pointer->GetId();
         } else if (const auto* entity = dynamic_cast<const Entity*>(pointer)) {
@@ -55,8 +54,8 @@ public:
     }
 
     template <class U>
-        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(const Ref<U>& other) : target(other.Get()), id(other.id) {}
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
+        : target(other.Get()), id(other.id) {}
 
     T* Get() const { return id.Alive() ? target : nullptr; }
     operator T*() const { return Get(); }

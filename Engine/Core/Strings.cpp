@@ -26,6 +26,7 @@ bool NaturalLess(std::string_view a, std::string_view b) {
 }
 
 std::string TypeName(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), free);
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                      free);
     return name ? name.get() : type.name();
 }

@@ -40,7 +40,8 @@ void Create(const Application::Options& options) {
                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) Fail("the window could not be opened");
     if (!options.headless) SDL_SetWindowMinimumSize(window, kMinWidth, kMinHeight);
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (options.headless ? 0 : SDL_RENDERER_PRESENTVSYNC));
+    renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (options.headless ? 0 : SDL_RENDERER_PRESENTVSYNC));
     if (!renderer) Fail("the game needs OpenGL to draw");
 }
 

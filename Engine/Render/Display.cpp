@@ -53,7 +53,8 @@ void DrawIntoTarget(const Camera& camera) {
     if (camera.threshold > 0) {
         Fill(Color::White(camera.threshold),
              Textures::Blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT));
-        for (int i = 0; i < kThresholdPasses; ++i) Fill({}, Textures::Blend(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_ONE));
+        for (int i = 0; i < kThresholdPasses; ++i)
+            Fill({}, Textures::Blend(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_ONE));
     }
     SDL_SetRenderTarget(Window::Renderer(), nullptr);
 }

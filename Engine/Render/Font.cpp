@@ -36,7 +36,8 @@ void Stamp(const SDL_Surface& letter, SDL_Surface& sheet, glm::ivec2 corner) {
 void BuildAtlas() {
     const List<AssetName> files = Content::Match({"Shared", "*"}, "Fonts", ".otf");
     if (!TTF_WasInit()) TTF_Init();
-    TTF_Font* font = files.empty() ? nullptr : TTF_OpenFont((Content::Root() / files[0].File("Fonts", ".otf")).c_str(), kEmTexels);
+    TTF_Font* font =
+        files.empty() ? nullptr : TTF_OpenFont((Content::Root() / files[0].File("Fonts", ".otf")).c_str(), kEmTexels);
     if (!font) throw ContentError("Shared/Fonts holds no font that can be read");
 
     std::u32string letters(kExtraLetters);

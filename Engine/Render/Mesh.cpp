@@ -70,7 +70,8 @@ void LineRenderer::Draw(Painter& painter) const {
                                          {line[i] + across * core, {u, 0}, {}},
                                          {line[i] - across * core, {u, 1}, {}},
                                          {line[i] - across * rim, {u, 1}, Color::White(0)}});
-        for (int k = 4 * i; i > 0 && k < 4 * i + 3; ++k) indices.insert(indices.end(), {k - 4, k - 3, k + 1, k - 4, k + 1, k});
+        for (int k = 4 * i; i > 0 && k < 4 * i + 3; ++k)
+            indices.insert(indices.end(), {k - 4, k - 3, k + 1, k - 4, k + 1, k});
     }
     painter.DrawTriangles(sprite, vertices, indices);
 }

@@ -156,7 +156,8 @@ void Painter::SubmitClipped(Page* page, std::span<const Vertex> vertices, std::s
             }
         }
         const int first = static_cast<int>(kept.size());
-        for (int k = 2; k < static_cast<int>(polygon.size()); ++k) fans.insert(fans.end(), {first, first + k - 1, first + k});
+        for (int k = 2; k < static_cast<int>(polygon.size()); ++k)
+            fans.insert(fans.end(), {first, first + k - 1, first + k});
         kept.insert(kept.end(), polygon.begin(), polygon.end());
     }
     batcher->Add(page, kept, fans);

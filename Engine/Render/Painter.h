@@ -21,7 +21,8 @@ public:
 
     void Draw(const Piece& piece, const Affine& pictureToWorld, Color color = {});
     /// Draws a piece cut into cells of about `cellSize` picture units, whose corners `pictureToWorld` places.
-    void DrawWarped(const Piece& piece, float cellSize, const std::function<Vec2(Vec2)>& pictureToWorld, Color color = {});
+    void DrawWarped(const Piece& piece, float cellSize, const std::function<Vec2(Vec2)>& pictureToWorld,
+                    Color color = {});
     /// Plain colour when the sprite is empty. The sprite must be small enough to have been cooked in one quad.
     void DrawTriangles(Sprite sprite, std::span<const Vertex> vertices, std::span<const int> indices);
     /// A rectangle of a page, or of plain colour without one; `area.min` gets `uv.min`.

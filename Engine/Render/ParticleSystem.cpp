@@ -7,8 +7,8 @@ COMPONENT(ParticleSystem);
 
 void ParticleSystem::Describe(Fields& fields) {
     Renderer::Describe(fields);
-    FIELDS(sprites, playOnEnable, prewarm, trail, rate, burst, area, life, speed, direction, gravity, wander, size, grow,
-           spin, fade);
+    FIELDS(sprites, playOnEnable, prewarm, trail, rate, burst, area, life, speed, direction, gravity, wander, size,
+           grow, spin, fade);
 }
 
 // Its numbers are its own, so that tuning a puff of smoke does not reshuffle a puzzle.
@@ -63,8 +63,8 @@ void ParticleSystem::Draw(Painter& painter) const {
         const Vec2 meander(std::sin(age * 1.1f + particle.phase) - std::sin(particle.phase),
                            std::sin(age * 0.7f + 2 * particle.phase) - std::sin(2 * particle.phase));
         const Vec2 position = particle.position + (particle.velocity + gravity * age / 2.0f) * age + meander * wander;
-        const Affine local =
-            Affine::Of(position * unit, particle.angle + particle.spin * age, Vec2(particle.size * Lerp(1.0f, grow, t)));
+        const Affine local = Affine::Of(position * unit, particle.angle + particle.spin * age,
+                                        Vec2(particle.size * Lerp(1.0f, grow, t)));
         const Affine& toWorld = trail ? particle.source : node->LocalToWorld();
         painter.Draw(*particle.sprite, toWorld * local * particle.sprite->ToLocal(unit), Color::White(alpha));
     }

@@ -41,15 +41,18 @@ public:
         Masks masks;
         Collect(top, items, masks);
         if (&top == &Lifecycle::Root()) {
-            for (const Canvas* canvas : Canvas::Active()) items.push_back({.order = canvas->sortingOrder, .canvas = canvas});
+            for (const Canvas* canvas : Canvas::Active())
+                items.push_back({.order = canvas->sortingOrder, .canvas = canvas});
         }
         std::ranges::stable_sort(items, {}, &Item::order);
         if (masks.empty()) masks = outerMasks;
 
         for (auto run = items.begin(); run != items.end();) {
             const Masking masking = run->MaskMode();
-            const auto end = std::find_if(run, items.end(), [&](const Item& item) { return item.MaskMode() != masking; });
-            PaintMasked(masking, masks, [&] { std::for_each(run, end, [&](const Item& item) { Paint(item, masks); }); });
+            const auto end =
+                std::find_if(run, items.end(), [&](const Item& item) { return item.MaskMode() != masking; });
+            PaintMasked(masking, masks,
+                        [&] { std::for_each(run, end, [&](const Item& item) { Paint(item, masks); }); });
             run = end;
         }
     }

@@ -5,6 +5,7 @@
 #include <SDL_opengl.h>
 
 #include <future>
+#include <utility>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"

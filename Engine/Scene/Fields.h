@@ -39,9 +39,9 @@ struct Optional {
 #define FIELDS(...) fields.Add(#__VA_ARGS__, __VA_ARGS__)
 
 /// Lets scene files spell an enumeration whose values count up from 0: `ENUM_NAMES(Axis, X, Y)`.
-#define ENUM_NAMES(Type, ...)                      \
-    inline std::string_view EnumNames(Type) {      \
-        return #__VA_ARGS__;                       \
+#define ENUM_NAMES(Type, ...)                 \
+    inline std::string_view EnumNames(Type) { \
+        return #__VA_ARGS__;                  \
     }
 
 /// The settable fields of a component or of a plain record, and the operations that a scene file may bind to events.
@@ -122,7 +122,7 @@ template <> struct FieldType<Color> : ScalarField<Color, &Data::Colour> {};
 int ReadEnum(const Data& data, std::string_view names);
 
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct FieldType<T> : PlainField<T> {
     static void Read(T& value, const Data& data, const FieldContext&) {
         value = static_cast<T>(ReadEnum(data, EnumNames(value)));
@@ -131,7 +131,9 @@ struct FieldType<T> : PlainField<T> {
 
 /// A plain record with a `Describe` of its own.
 template <class T>
-    requires requires(T record, Fields fields) { record.Describe(fields); }
+requires requires(T record, Fields fields) {
+    record.Describe(fields);
+}
 struct FieldType<T> {
     static constexpr bool kRequired = false;
     static void Read(T& value, const Data& data, const FieldContext& context) { Fields::Of(value).Read(data, context); }
@@ -148,7 +150,9 @@ T OnlyMatch(const List<T>& matches, const Data& data) {
 
 /// An asset: a small handle whose static `Match` gives at least one for a name, or fails.
 template <class T>
-    requires requires { &T::Match; }
+requires requires {
+    &T::Match;
+}
 struct FieldType<T> : PlainField<T, true> {
     static List<T> Match(const Data& data, const FieldContext& context) { return T::Match(data, context); }
     static void Read(T& value, const Data& data, const FieldContext& context) {

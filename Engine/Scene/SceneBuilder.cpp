@@ -14,9 +14,9 @@
 namespace {
 
 constexpr int kMaxDepth = 64;
-const List<std::string> kProperties = {"at",   "position", "angle", "scale",  "active", "tag",      "layer",
-                                       "sheet", "sprite",  "rig",   "play",   "order",  "color",    "size",
-                                       "rect", "box",      "circle", "points", "children", "receiver"};
+const List<std::string> kProperties = {"at",    "position", "angle",  "scale",  "active",   "tag",     "layer",
+                                       "sheet", "sprite",   "rig",    "play",   "order",    "color",   "size",
+                                       "rect",  "box",      "circle", "points", "children", "receiver"};
 
 /// A property that is given a value; a prefab's parameter without one leaves it out.
 const Data* Property(const Data& object, std::string_view key) {

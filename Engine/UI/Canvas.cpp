@@ -53,7 +53,8 @@ void Canvas::LayOut() {
     const Vec2 screen = Screen::Size();
     const bool centred = mode == Mode::Camera;
     const float pixels = centred ? std::min(screen.x / kReferenceSize.x, screen.y / kReferenceSize.y) : 1;
-    const Affine toWorld = camera->WorldToPixels().Inverse() * Affine::Of(centred ? screen / 2.0f : Vec2(0), 0, Vec2(pixels));
+    const Affine toWorld =
+        camera->WorldToPixels().Inverse() * Affine::Of(centred ? screen / 2.0f : Vec2(0), 0, Vec2(pixels));
     const Affine local = node->Parent() ? node->Parent()->LocalToWorld().Inverse() * toWorld : toWorld;
     node->SetLocalPosition(local.origin);
     node->SetLocalAngle(local.Angle());

@@ -92,7 +92,8 @@ void Image::Describe(Fields& fields) {
 Affine Image::PictureToLocal() const {
     const Rect& rect = node->rect;
     if (rect.Empty() || sprite->bounds.Empty()) return sprite->ToLocal(1);
-    return Affine::Of(rect.Center(), 0, rect.Size() / sprite->bounds.Size() * Vec2(1, -1)) * Affine::Of(-sprite->bounds.Center());
+    return Affine::Of(rect.Center(), 0, rect.Size() / sprite->bounds.Size() * Vec2(1, -1)) *
+           Affine::Of(-sprite->bounds.Center());
 }
 
 Rect Image::Bounds() const {
