@@ -13,6 +13,7 @@
 /// and while it is switched off, when its time stands still. An unknown name is a logged error.
 class Skeleton final : public Renderer {
 public:
+    /// It cannot change once the skeleton is in use.
     Rig rig;
     /// Plays on track 0 from the start.
     std::string animation;
@@ -49,7 +50,7 @@ public:
     TrackEntry Loop(int track, std::string_view name) { return Play(track, name, true); }
     TrackEntry Play(int track, std::string_view name, bool looping);
     /// Follows the track's last entry: when that ends (a loop: its current cycle) or, with a delay, that many seconds
-    /// after it began. On a free track the delay counts from now.
+    /// after it began. On a track that is free or has finished, the delay counts from now.
     TrackEntry Queue(int track, std::string_view name, bool looping, float delay = 0);
 
     /// Fades the track out, to what the tracks beneath it show.
@@ -78,9 +79,12 @@ public:
 private:
     struct State;
 
+    /// The state is made at first use, which may come before `Awake`.
     State& Prepared() const;
+    void Prepare();
+    std::shared_ptr<Playback> MakePlayback(std::string_view name, bool looping);
     void Advance(float seconds);
     Affine PictureToWorld() const;
 
-    mutable std::unique_ptr<State> state;
+    std::unique_ptr<State> state;
 };
