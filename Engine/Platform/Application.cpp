@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "Engine/Animation/Skeleton.h"
 #include "Engine/Core/Content.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
@@ -98,7 +99,7 @@ void Application::Frame(float seconds, bool draw) {
     StepPhysics();
     Lifecycle::Broadcast(&Component::Update);
     Scheduler::RunDueCalls();
-    // Skeleton::AdvanceAll();
+    Skeleton::AdvanceAll();
     Scheduler::Resume(Wait::Phase::Frame);
     Lifecycle::RunPendingStarts();
     Lifecycle::Broadcast(&Component::LateUpdate);
