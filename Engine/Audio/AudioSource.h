@@ -45,8 +45,8 @@ public:
 
 private:
     struct Playback {
+        AudioClip clip;
         bool isOneShot;
-        float length;
         float volume;
         float pitch;
         float pan;
@@ -56,7 +56,7 @@ private:
 
     void Begin(AudioClip sound, bool isOneShot, float volumeScale);
     void Advance(float seconds);
-    void Steer(const Playback& playback) const;
+    void Steer(Playback& playback) const;
     void End(bool oneShotsToo);
 
     List<Playback> playing;

@@ -15,6 +15,9 @@ List<Vec2> FindPath(Vec2 from, Vec2 to);
 /// Where that way ends.
 Vec2 NearestReachable(Vec2 from, Vec2 to);
 
+/// Where one gets to by going that far through the waypoints. Those passed are removed.
+Vec2 Advance(Vec2 from, List<Vec2>& waypoints, float distance);
+
 /// Has every follower that is under way look for its path again.
 void Rescan();
 

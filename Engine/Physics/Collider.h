@@ -37,7 +37,12 @@ protected:
     virtual void Trace(const Affine& place, Shape& shape) const = 0;
 
 private:
+    friend class Contacts;
+
     mutable Shape worldShape;
+    Ref<Node> bodyNode;        // as of the last physics step
+    List<Collider*> entered;   // the overlaps that its side has been told of
+    List<Collider*> touching;  // the solid colliders that it rests against
 };
 
 /// A rectangle about its offset.

@@ -21,6 +21,11 @@ public:
     /// Keeps a fast body from passing through other falling ones; nothing passes through the rest.
     bool continuous = false;
 
+    /// Those that are on, in the order in which they came on.
+    static const List<Rigidbody*>& All();
+    /// The nearest one that is on, at that node or above it; null when there is none.
+    static Rigidbody* Above(const Node* node);
+
     void Describe(Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override;
