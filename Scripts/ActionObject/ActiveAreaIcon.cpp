@@ -1,0 +1,63 @@
+#include "Scripts/ActionObject/ActiveAreaIcon.h"
+
+#include "Scripts/Misc/Tweens.h"
+
+COMPONENT(ActiveAreaIcon);
+
+namespace {
+
+constexpr float kShrunk = 0.8f;
+
+}  // namespace
+
+void ActiveAreaIcon::Describe(Fields& fields) {
+    FIELDS(seconds);
+}
+
+void ActiveAreaIcon::Awake() {
+    transformList = node->Children();
+    spriteRenderersList = node->GetAllInChildren<SpriteRenderer>();
+    skeletonAnimationList = node->GetAllInChildren<Skeleton>();
+    Paint(0);
+    transformList[0]->SetLocalScale(kShrunk);
+    transformList[1]->SetLocalScale(1);
+}
+
+void ActiveAreaIcon::OnEnable() {
+    StartRoutine(C_Pulse());
+}
+
+void ActiveAreaIcon::OnDisable() {
+    StopAllRoutines();
+}
+
+void ActiveAreaIcon::Alpha(float a) {
+    node->SetActive(true);
+    if (!node->ActiveInHierarchy()) return node->SetActive(false);
+    RestartRoutine(fade, C_Fade(a));
+}
+
+void ActiveAreaIcon::Paint(float alpha) {
+    for (SpriteRenderer* sprite : spriteRenderersList) sprite->color = Color::White(alpha);
+    for (Skeleton* skeleton : skeletonAnimationList) skeleton->SetAlpha(alpha);
+}
+
+Routine ActiveAreaIcon::C_Fade(float a) {
+    co_await C_Approach(spriteRenderersList[0]->Alpha(), a, 1, [this](float alpha) { Paint(alpha); });
+    if (a == 0) node->SetActive(false);
+}
+
+Routine ActiveAreaIcon::C_Pulse() {
+    while (true) {
+        co_await C_Scale(Vec2(1, kShrunk));
+        co_await C_Scale(Vec2(kShrunk, 1));
+    }
+}
+
+Routine ActiveAreaIcon::C_Scale(Vec2 endScales) {
+    const Vec2 startScales{transformList[0]->LocalScale().x, transformList[1]->LocalScale().x};
+    return C_ValueChange(startScales, endScales, seconds, [this](Vec2 scales) {
+        transformList[0]->SetLocalScale(scales.x);
+        transformList[1]->SetLocalScale(scales.y);
+    });
+}

@@ -1,0 +1,37 @@
+#include "Scripts/Misc/Sound/FootstepsSound.h"
+
+#include "Scripts/Misc/Sound/SoundManager.h"
+#include "Scripts/MoveZone.h"
+
+COMPONENT(FootstepsSound);
+
+void FootstepsSound::Describe(Fields& fields) {
+    FIELDS(surface, grassACList, woodACList, concreteACList, metalACList);
+}
+
+void FootstepsSound::Awake() {
+    SubscribeToEvent(node->Parent()->GetInChildren<Skeleton>());
+}
+
+void FootstepsSound::Start() {
+    audioSource = SoundManager::Instance->SourceOn(node);
+}
+
+void FootstepsSound::OnTriggerEnter(Collider& other) {
+    if (other.node->tag == "MoveZone") surface = other.node->Get<MoveZone>()->surface;
+}
+
+void FootstepsSound::SubscribeToEvent(Ref<Skeleton> sa) {
+    UnSubscribeToEvent(sa);  // or a skeleton that is handed over twice would step twice
+    sa->onEvent.Add(this, &FootstepsSound::HandleEvent);
+}
+
+void FootstepsSound::UnSubscribeToEvent(Ref<Skeleton> sa) {
+    sa->onEvent.Remove(this);
+}
+
+void FootstepsSound::HandleEvent(const TrackEntry&, const std::string& eventName) {
+    if (eventName != "SoundHeroWalk") return;
+    const std::array bySurface{&grassACList, &woodACList, &concreteACList, &metalACList};
+    audioSource->PlayOneShot(Random::Pick(*bySurface.at(static_cast<size_t>(surface))));
+}
