@@ -10,10 +10,6 @@ constexpr float kSmallestBend = 0.05f;
 constexpr float kBendCellsPerSpine = 8;
 constexpr float kSmallestBendCell = 6;
 
-float Cross(Vec2 a, Vec2 b) {
-    return a.x * b.y - a.y * b.x;
-}
-
 /// What curling a bone's spine into an arc does to the slice of it that holds `point`.
 Affine Curl(const Bone& bone, float degrees, Vec2 point) {
     const float share = Clamp01(glm::dot(point - bone.pivot, bone.spine) / glm::dot(bone.spine, bone.spine));

@@ -63,6 +63,11 @@ inline float Distance(Vec2 a, Vec2 b) {
     return glm::distance(a, b);
 }
 
+/// Positive when `b` points to the left of `a`.
+inline float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
 /// Zero for a vector too short to have a direction.
 inline Vec2 Normalized(Vec2 v) {
     const float length = Length(v);

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "Engine/Navigation/Navigation.h"
-#include "Engine/Physics/Convex.h"
 
 namespace {
 

@@ -40,11 +40,6 @@ private:
 
 using Triangle = std::array<Vec2, 3>;
 
-/// Positive when `b` points to the left of `a`.
-inline float Cross(Vec2 a, Vec2 b) {
-    return a.x * b.y - a.y * b.x;
-}
-
 /// Positive for an outline that runs counter-clockwise.
 float SignedArea(std::span<const Vec2> outline);
 

@@ -6,15 +6,20 @@
 #include <thread>
 
 #include "Engine/Animation/Skeleton.h"
+#include "Engine/Audio/Audio.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Content.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Render/Display.h"
 #include "Engine/Render/Textures.h"
 #include "Engine/Routines/Scheduler.h"
 #include "Engine/Scene/Lifecycle.h"
 #include "Engine/Scene/SceneLoader.h"
+#include "Engine/Storage/GameService.h"
+#include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Canvas.h"
 
 namespace {
@@ -54,9 +59,10 @@ Application::Application(Options options) {
 
     // Input::Startup();
 
-    // Audio::Startup();
+    Audio::Startup(settings.headless ? Audio::Output::None : Audio::Output::Device);
 
-    // Preferences::Open();
+    Preferences::Open(settings.preferencesFile);
+    GameService::Use(std::make_unique<LocalGameService>());
 }
 
 Application::~Application() {
@@ -64,7 +70,9 @@ Application::~Application() {
     SceneLoader::Shutdown();
     Scheduler::Clear();
 
-    // Preferences::Close(); Audio::Shutdown(); Physics::Shutdown();
+    Preferences::Close();
+    Audio::Shutdown();
+    Physics::Shutdown();
 
     // Input::Shutdown();
 
@@ -111,7 +119,8 @@ void Application::Frame(float seconds, bool draw) {
     const auto drawing = Clock::now() - drawStart;
 
     Lifecycle::DestroyDoomed();
-    // Audio::Update(); Preferences::Flush();
+    AudioSource::AdvanceAll(Time::delta);
+    Preferences::Flush();
     logicMilliseconds = Duration(Clock::now() - start - drawing).count() * 1000;
 }
 
@@ -120,10 +129,11 @@ void Application::StepPhysics() {
     for (unsimulatedSeconds += Time::delta; unsimulatedSeconds >= Time::kFixedDelta;) {
         unsimulatedSeconds -= Time::kFixedDelta;
         Lifecycle::Broadcast(&Component::FixedUpdate);
-        // Physics::Step();
+        Physics::Step();
         Scheduler::Resume(Wait::Phase::PhysicsStep);
     }
     Time::inPhysicsStep = false;
+    Physics::Interpolate(unsimulatedSeconds / Time::kFixedDelta);
 }
 
 const Application::Options& Application::Settings() {

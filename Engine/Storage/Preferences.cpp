@@ -175,4 +175,10 @@ void Flush() {
     }
 }
 
+void Close() {
+    store.changed |= store.failing;
+    Flush();
+    store = {};
+}
+
 }  // namespace Preferences

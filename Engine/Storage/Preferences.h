@@ -20,5 +20,7 @@ void SetString(const std::string& key, const std::string& value);
 void Open(const std::filesystem::path& file);
 /// Saves, if anything has changed. The engine calls it at the end of every frame.
 void Flush();
+/// Saves, trying once more if the last save failed, and forgets everything.
+void Close();
 
 }  // namespace Preferences
