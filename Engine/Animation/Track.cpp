@@ -53,6 +53,7 @@ struct EventSearch {
 void Announce(const Track::Entry& entry) {
     if (!entry->clip) return;
     const bool atEnd = entry->time >= entry->Length() - kTimeTolerance;
+    if (atEnd) entry->time = std::max<double>(entry->time, entry->Length());
     const double until = atEnd && !entry->loop ? std::numeric_limits<double>::infinity() : entry->time;
     EventSearch events;
     events.Search(*entry->clip, entry->loop, std::exchange(entry->heard, until), until);
