@@ -42,7 +42,8 @@ void ShowActionObjectBee::Show() {
 }
 
 void ShowActionObjectBee::Hide() {
-    if (IsOffered() || !node->ActiveInHierarchy()) return;
+    // Also while the zone is being switched off, or it would come back tappable from anywhere.
+    if (IsOffered()) return;
     activeAreaIcon->Alpha(0);
     actionObjectCollider->SetEnabled(false);
 }
