@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <list>
@@ -20,11 +22,30 @@ namespace {
 constexpr std::chrono::milliseconds kFeedInterval{10};
 constexpr size_t kLoopbackFramesPerFeed = kLoopbackRate * kFeedInterval.count() / 1000;
 
+/// Mutes the error stream while it lives. Sound drivers print a page of complaints for each device that is absent.
+class Hush {
+public:
+    Hush() : saved(dup(STDERR_FILENO)) {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~Hush() {
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    Hush(const Hush&) = delete;
+
+private:
+    int saved;
+};
+
 /// An open output and the streams that play on it.
 class Speakers {
 public:
     /// Null when there is no such output.
     static std::unique_ptr<Speakers> Open(Output output) {
+        const Hush hush;
         const bool loopback = output == Output::Loopback;
         ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
         if (!device) return nullptr;
