@@ -38,11 +38,13 @@ private:
 
     PointerEvent EventOf(MouseButton button) const;
     Press& PressOf(MouseButton button) { return presses.at(static_cast<size_t>(button)); }
-    bool IsTaken(const Node* node) const;
+    /// Whether another press has it.
+    bool IsTaken(const Node* node, const Press& asking) const;
 
     void Hover(Node* hit);
     void Down(MouseButton button);
     void Drag(MouseButton button);
+    void BeginDrag(MouseButton button);
     void Release(MouseButton button, bool completed);
 
     const Pointers& all;

@@ -18,6 +18,11 @@ public:
     Color pressTint{0.85f, 0.78f, 0.66f};
     Color lockedTint;
 
+    Selectable();
+    ~Selectable() override;
+    /// Those that are active and enabled.
+    static List<Selectable*> All();
+
     void Describe(Fields& fields) override;
 
     /// Its own switch and those of the canvas groups above it.

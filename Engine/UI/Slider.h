@@ -32,11 +32,13 @@ public:
     void OnDrag(const PointerEvent& event) override;
     bool OnMove(Vec2 step) override;
 
+protected:
+    float value = 0;
+
 private:
     Vec2 Axis() const;
     void Show();
 
-    float value = 0;
     /// From the pointer to the handle, so that a handle grabbed off its centre does not jump.
     Vec2 grabOffset{0};
 };
