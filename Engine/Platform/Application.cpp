@@ -11,6 +11,7 @@
 #include "Engine/Core/Content.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Render/Display.h"
@@ -21,6 +22,7 @@
 #include "Engine/Storage/GameService.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/EventSystem.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ int targetFrameRate = kDefaultFrameRate;
 void PollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) quitRequested = true;
-        // Input::HandleEvent(event);
+        Input::HandleEvent(event);
     }
 }
 
@@ -57,7 +59,7 @@ Application::Application(Options options) {
     Content::SetFolders(settings.contentFolder, settings.cookedFolder);
     Window::Open(settings);
 
-    // Input::Startup();
+    Input::Startup();
 
     Audio::Startup(settings.headless ? Audio::Output::None : Audio::Output::Device);
 
@@ -74,7 +76,7 @@ Application::~Application() {
     Audio::Shutdown();
     Physics::Shutdown();
 
-    // Input::Shutdown();
+    Input::Shutdown();
 
     Textures::Shutdown();
     Window::Close();
@@ -100,7 +102,8 @@ void Application::Frame(float seconds, bool draw) {
     ++Time::frame;
 
     PollEvents();
-    // Input::Update(); and the pointer events
+    Input::Update();
+    EventSystem::Process();
 
     SceneLoader::Advance();
     Lifecycle::RunPendingStarts();

@@ -23,6 +23,8 @@ public:
     float Alpha() const { return color.a; }
     void SetAlpha(float alpha) { color.a = alpha; }
 
+    virtual Color DrawnColor() const { return color; }
+
     /// The painter already applies `color` and `additive`. Drawing must not change the game: frames may go undrawn.
     virtual void Draw(Painter& painter) const = 0;
 

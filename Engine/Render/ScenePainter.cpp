@@ -100,7 +100,7 @@ private:
     }
 
     void Paint(const Renderer& renderer, float alpha) {
-        painter.tint = renderer.color.WithAlpha(renderer.color.a * alpha);
+        painter.tint = renderer.DrawnColor() * Color::White(alpha);
         painter.additive = renderer.additive;
         if (painter.tint.a > 0) Guarded(&renderer, [&] { renderer.Draw(painter); });
     }

@@ -10,9 +10,12 @@ public:
     bool raycastTarget = true;
     /// The least size of the area that takes hits, so that a small picture is still easy to touch.
     Vec2 hitSize{0};
+    /// The hover or press tint of its control. The event system owns it, and leaves `color` to scripts.
+    Color stateTint;
 
     void Describe(Fields& fields) override;
 
+    Color DrawnColor() const override { return color * stateTint; }
     /// What it covers, in its node's space.
     virtual Rect Bounds() const { return node->rect; }
     Rect HitBounds() const;

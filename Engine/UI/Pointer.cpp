@@ -14,7 +14,7 @@ bool IsUsable(const Node& node) {
 }
 
 bool IsWithin(const Node* node, const Node* ancestor) {
-    return node && (node == ancestor || node->IsInside(ancestor));
+    return node && node->IsInside(ancestor);
 }
 
 /// The node and all above it, nearest first. It is a snapshot, since handlers move nodes about.

@@ -6,6 +6,8 @@
 
 #include "Engine/Core/Math.h"
 
+class VirtualPad;
+
 /// A player's hands on one device. They reach the game only through SDL's events, and must not outlive the application.
 ///
 /// Only `MoveTo` and a gamepad's plugging in play frames. The rest takes effect, in order, in the frames that follow.
@@ -47,14 +49,16 @@ public:
     void ReleaseAll();
 
 private:
-    class Pad;
-
     bool SteerTo(Vec2 screenPoint);
+    void PushStick(Vec2 screenPoint);
     void SetPressed(Target target, bool down);
 
     Device device;
     std::function<void()> playFrame;
-    std::unique_ptr<Pad> pad;
+    std::unique_ptr<VirtualPad> pad;
+
+    /// What the stick was last seen to do, in pixels a second at full tilt.
+    float stickSpeed;
 
     Vec2 place;
     std::optional<Target> pressing;

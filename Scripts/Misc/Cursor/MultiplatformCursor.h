@@ -3,6 +3,7 @@
 #include "Engine/Engine.h"
 
 /// Moves the cursor with the mouse, the finger or the gamepad's left stick, and carries it from one to another.
+/// Its node is a direct child of an overlay canvas, so its local position is a screen point.
 class MultiplatformCursor final : public Component {
 public:
     static constexpr const char* gamepadScheme = "Gamepad";
@@ -36,10 +37,9 @@ public:
 private:
     Routine C_Start();
     void Configuration();
+    void HandOver(bool toGamepad);
     void UpdateMotion();
     void MoveWithStick(const Gamepad& gamepad, Mouse& virtualMouse);
-    void AnchorCursor(Vec2 screenPoint);
 
-    Ref<Canvas> canvas;
     std::string previouseControlScheme = mauseScheme;
 };

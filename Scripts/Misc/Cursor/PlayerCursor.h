@@ -63,5 +63,6 @@ private:
     bool canvasCast = false;
     bool menuCast = false;
     Ref<Player> player;
+    Ref<Rigidbody> goRigidbody;
     Ref<IActionObject> iao;
 };
