@@ -82,7 +82,8 @@ ControlTable MakeTable() {
         {"<Gamepad>/rightTrigger", PadControl(PadButton::RightTrigger)},
         {"<Gamepad>/dpad", Composite({PadControl(PadButton::Up), PadControl(PadButton::Down),
                                       PadControl(PadButton::Left), PadControl(PadButton::Right)})},
-        {"<Joystick>/trigger", On(Input::CurrentJoystick, [](const Joystick& stick) { return ValueOf(stick.trigger); })},
+        {"<Joystick>/trigger",
+         On(Input::CurrentJoystick, [](const Joystick& stick) { return ValueOf(stick.trigger); })},
         {"<Touchscreen>/primaryTouch/tap", [] { return ValueOf(CurrentTouchscreen().tap); }},
     };
     table["*/{Submit}"] =
@@ -97,7 +98,8 @@ ControlTable MakeTable() {
     AddMouse(table, "<Mouse>", [] { return &Input::CurrentMouse(); });
     AddMouse(table, "<VirtualMouse>", []() -> const Mouse* { return Input::VirtualMouse(); });
     AddStick(table, "<Gamepad>/leftStick", On(Input::CurrentGamepad, [](const Gamepad& pad) { return pad.leftStick; }));
-    AddStick(table, "<Gamepad>/rightStick", On(Input::CurrentGamepad, [](const Gamepad& pad) { return pad.rightStick; }));
+    AddStick(table, "<Gamepad>/rightStick",
+             On(Input::CurrentGamepad, [](const Gamepad& pad) { return pad.rightStick; }));
     AddStick(table, "<Joystick>/stick", On(Input::CurrentJoystick, [](const Joystick& stick) { return stick.stick; }));
     return table;
 }

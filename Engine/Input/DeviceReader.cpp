@@ -193,7 +193,8 @@ bool DeviceReader::FingerDown(const SDL_TouchFingerEvent& event, double time) {
 
     const bool isPrimary = std::ranges::none_of(touches, isHeld);
     if (!Use(DeviceKind::Touchscreen)) return false;
-    if (isPrimary && touchscreen.position != PointOf(event) && !Move(touchscreen.position, PointOf(event))) return false;
+    if (isPrimary && touchscreen.position != PointOf(event) && !Move(touchscreen.position, PointOf(event)))
+        return false;
     if (!Change(&free->press, true, DeviceKind::Touchscreen)) return false;
 
     free->position = PointOf(event);

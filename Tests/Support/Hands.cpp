@@ -1,5 +1,7 @@
 #include "Tests/Support/Hands.h"
 
+#include <utility>
+
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Platform/Screen.h"
@@ -41,8 +43,9 @@ bool Hands::MoveTo(Vec2 screenPoint) {
     for (int frame = 0; frame < kPatience; ++frame) {
         playFrame();
         const auto isThere = [&](Vec2 position) { return Distance(position, screenPoint) <= kPrecision; };
-        if (device == Device::Mouse ? isThere(Input::MousePosition())
-                                    : std::ranges::any_of(Input::CurrentTouchscreen().touches, isThere, &Touch::position)) {
+        if (device == Device::Mouse
+                ? isThere(Input::MousePosition())
+                : std::ranges::any_of(Input::CurrentTouchscreen().touches, isThere, &Touch::position)) {
             return true;
         }
         // Taking up the mouse again carries it to where the cursor was.

@@ -29,7 +29,8 @@ VirtualPad::VirtualPad(bool playStation) {
 
 VirtualPad::~VirtualPad() {
     for (int index = 0; index < SDL_NumJoysticks(); ++index) {
-        if (SDL_JoystickGetDeviceInstanceID(index) == SDL_JoystickInstanceID(joystick)) SDL_JoystickDetachVirtual(index);
+        if (SDL_JoystickGetDeviceInstanceID(index) == SDL_JoystickInstanceID(joystick))
+            SDL_JoystickDetachVirtual(index);
     }
     SDL_JoystickClose(joystick);
 }
