@@ -43,7 +43,7 @@ void Run::PlayFor(float seconds, const std::function<void()>& play) {
 
 void Run::FinishLoad() {
     constexpr double kLongestLoad = 10;
-    for (const double end = Time::Now() + kLongestLoad; GameManager::Instance()->IsLoading(); Frame()) {
+    for (const double end = Time::Now() + kLongestLoad; GameManager::Instance->IsLoading(); Frame()) {
         if (Time::Now() > end) Fail("the load never ended");
     }
 }

@@ -31,6 +31,7 @@ public:
     /// The menu's own hold on the pointer: the world has it only while neither the menu nor an overlay does.
     void MenuCast(bool isMenuCast);
     bool IsCanvasCast() const { return canvasCast; }
+    bool IsMenuCast() const { return menuCast; }
     bool WorldHasPointer() const { return !canvasCast && !menuCast; }
 
     bool isZoom() const;
