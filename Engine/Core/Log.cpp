@@ -10,7 +10,7 @@
 namespace {
 
 // Recursive, because a listener may log.
-std::recursive_mutex mutex;
+std::recursive_mutex logMutex;
 List<const Log::Listener::Handler*> handlers;
 std::atomic<int> errorCount;
 std::atomic<bool> printEverything;
@@ -31,7 +31,7 @@ void Write(LogType type, const std::string& message, Where where) {
     const std::string_view file = where.file_name();
     const std::string stack =
         Concat(where.function_name(), " (", file.substr(file.rfind('/') + 1), ":", where.line(), ")");
-    const std::lock_guard lock(mutex);
+    const std::lock_guard lock(logMutex);
     for (int i = 0; i < handlers.Count(); ++i) (*handlers[i])(message, stack, type);
 }
 
@@ -44,12 +44,12 @@ void SetVerbose(bool verbose) {
 }
 
 Listener::Listener(Handler handler) : handler(std::move(handler)) {
-    const std::lock_guard lock(mutex);
+    const std::lock_guard lock(logMutex);
     handlers.push_back(&this->handler);
 }
 
 Listener::~Listener() {
-    const std::lock_guard lock(mutex);
+    const std::lock_guard lock(logMutex);
     handlers.Remove(&handler);
 }
 

@@ -43,7 +43,8 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
 bool Driver::WithinReach(const Component& object) const {
     if (!object.node->ActiveInHierarchy() || !PlayerCursor::Instance->WorldHasPointer()) return false;
     if (Player::Instance->isFreezed && dynamic_cast<const IActionObject&>(object).GetisHide()) return false;
-    if (dynamic_cast<const ActionObject*>(&object)) return Player::Instance->node->Get<Rigidbody>()->IsTouching(ZoneOf(object));
+    if (dynamic_cast<const ActionObject*>(&object))
+        return Player::Instance->node->Get<Rigidbody>()->IsTouching(ZoneOf(object));
     return object.node->Get<Collider>()->ActiveAndEnabled();
 }
 

@@ -57,7 +57,8 @@ void Run::Note(const std::string& step) {
 void Run::Shot(const std::string& label) {
     if (settings.shots.empty()) return;
     std::string name = Concat(std::setw(3), std::setfill('0'), ++shotCount, "-", Scenes::Active().name, "-", label);
-    std::ranges::replace_if(name, [](char letter) { return !std::isalnum(letter) && letter != '_'; }, '-');
+    std::ranges::replace_if(
+        name, [](char letter) { return !std::isalnum(letter) && letter != '_'; }, '-');
     Display::Capture().SavePng(settings.shots / (name + ".png"));
     lastShotTime = Time::Now();
 }
@@ -65,7 +66,8 @@ void Run::Shot(const std::string& label) {
 void Run::TakeDueShots() {
     for (const TrackEntry& entry : Skeleton::Awaited()) {
         const int shots = static_cast<int>(std::ceil(entry.Duration() / kSecondsPerAnimationShot));
-        const int due = std::min(static_cast<int>(InverseLerp(0, entry.Duration(), entry.Time()) * shots + 0.5f), shots);
+        const int due =
+            std::min(static_cast<int>(InverseLerp(0, entry.Duration(), entry.Time()) * shots + 0.5f), shots);
         int& taken = shotsByLabel["in " + entry.Name()];
         if (taken >= due) continue;
         taken = due;
@@ -76,7 +78,8 @@ void Run::TakeDueShots() {
 
 void Run::Fail(const std::string& problem) {
     Shot("failed");
-    std::string state = Concat(Scenes::Active().name, ", seed ", settings.seed, ", ", Time::Now(), " s, after '", lastStep, "'");
+    std::string state =
+        Concat(Scenes::Active().name, ", seed ", settings.seed, ", ", Time::Now(), " s, after '", lastStep, "'");
     if (const Player* hero = Player::Instance) {
         const Vec2 place = hero->node->Position();
         state += Concat(", hero ", hero->isFreezed ? "frozen" : "free", " at ", place.x, " ", place.y);

@@ -64,7 +64,8 @@ Pick PickAt(Vec2 world) {
         pick.band |= collider->node->tag == "MoveZone";
         const Ref<IActionObject> object = collider->node->Get<IActionObject>();
         if (!object) continue;
-        if (!object.As<ActionObject>() || Player::Instance->node->Get<Rigidbody>()->IsTouching(collider)) return {object};
+        if (!object.As<ActionObject>() || Player::Instance->node->Get<Rigidbody>()->IsTouching(collider))
+            return {object};
     }
     return pick;
 }
@@ -74,7 +75,8 @@ List<Vec2> Sampled(const List<Vec2>& chain) {
     for (int i = 0; i < chain.Count(); ++i) {
         const Vec2 next = chain[std::min(i + 1, chain.Count() - 1)];
         const int steps = static_cast<int>(Distance(chain[i], next) / kSampleSpacing) + 1;
-        for (int step = 0; step < steps; ++step) samples.push_back(Lerp(chain[i], next, static_cast<float>(step) / steps));
+        for (int step = 0; step < steps; ++step)
+            samples.push_back(Lerp(chain[i], next, static_cast<float>(step) / steps));
     }
     return samples;
 }

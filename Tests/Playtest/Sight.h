@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "Scripts/ActionObject/IActionObject.h"
 #include "Engine/Engine.h"
+#include "Scripts/ActionObject/IActionObject.h"
 
 /// What a player could tell from the screen: where a tap would land on something.
 namespace Sight {

@@ -38,6 +38,7 @@ void Solver::Finish(Driver& play) {
 
 void Solver::CheckAchievements(Driver& play) {
     for (const int achievement : ForActiveScene(play).achievements) {
-        if (play.Extras() && !play.Received(achievement)) play.run.Fail(Concat("achievement ", achievement, " was missed"));
+        if (play.Extras() && !play.Received(achievement))
+            play.run.Fail(Concat("achievement ", achievement, " was missed"));
     }
 }

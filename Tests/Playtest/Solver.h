@@ -2,8 +2,9 @@
 
 #include "Tests/Playtest/Driver.h"
 
-/// Knows how one scene is played. `step` looks at the scene as it is now and does the next useful thing, or nothing when
-/// there is only waiting to do. It may be cut off at any frame and called again after anything at all has happened.
+/// Knows how one scene is played. `step` looks at the scene as it is now and does the next useful thing, or nothing
+/// when there is only waiting to do. It may be cut off at any frame and called again after anything at all has
+/// happened.
 struct Solver {
     void (*step)(Driver& play);
     /// What `--extras` must have earned by the end of the scene.
@@ -19,7 +20,7 @@ struct Solver {
 };
 
 /// `SOLVER(LVL2, 1, 10) { ... }`: the scene, its achievements and bonuses, and the step, whose driver is `play`.
-#define SOLVER(Scene, ...)                                                                                        \
-    static void Step##Scene(Driver& play);                                                                        \
+#define SOLVER(Scene, ...)                                                                                         \
+    static void Step##Scene(Driver& play);                                                                         \
     [[maybe_unused]] static const bool registered##Scene = Solver::Register(#Scene, {Step##Scene, {__VA_ARGS__}}); \
     static void Step##Scene([[maybe_unused]] Driver& play)

@@ -6,7 +6,7 @@ COMPONENT(SoundPoint);
 
 namespace {
 
-constexpr Vec2 kPitch{0.9f, 1.1f};
+constexpr Vec2 kShotPitch{0.9f, 1.1f};
 constexpr int kMaxDraws = 4;
 
 }  // namespace
@@ -34,7 +34,7 @@ AudioClip SoundPoint::RandomClip() {
 }
 
 void SoundPoint::Shoot() {
-    audioSource->pitch = Random::Range(kPitch);
+    audioSource->pitch = Random::Range(kShotPitch);
     audioSource->volume = Random::Range(minVolume, maxVolume);
     audioSource->PlayOneShot(RandomClip());
 }
