@@ -4,6 +4,24 @@ namespace {
 
 using ProgressTest = Level;
 
+TEST_F(ProgressTest, LoadsOneSceneAtATimeBehindTheFade) {
+    Preferences::SetInt("OpenLvl", 5);
+    BuildLevel();
+    const Ref<GameManager> game = GameManager::Instance;
+
+    game->LoadScene(1);
+    game->LoadScene(0);
+    EXPECT_TRUE(Logged("Canceled a new call to load the scene"));
+    EXPECT_EQ(Preferences::GetInt("LastLvl"), 1);
+    EXPECT_EQ(Preferences::GetInt("OpenLvl"), 5);
+
+    ASSERT_TRUE(PlayUntil([] { return Scenes::Active().buildIndex == 1; }, 1.2f));
+    EXPECT_EQ(game->blackCG->alpha, 1);
+    EXPECT_TRUE(game->IsLoading());
+    ASSERT_TRUE(PlayUntil([&] { return !game->IsLoading(); }, 0.6f));
+    EXPECT_FALSE(game->blackCG->node->Active());
+}
+
 TEST_F(ProgressTest, RefusesAnIndexOutsideTheListAndStillLoadsAfterwards) {
     Preferences::SetInt("OpenLvl", -1);
     BuildLevel();
