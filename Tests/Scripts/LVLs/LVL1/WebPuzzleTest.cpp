@@ -1,4 +1,5 @@
 #include "Scripts/LVLs/LVL1/WebPuzzleLVL1.h"
+#include "Scripts/LVLs/Menu/Intro.h"
 #include "Tests/Scripts/Level.h"
 
 namespace {
@@ -7,6 +8,7 @@ class WebPuzzle : public Level {
 protected:
     WebPuzzle() {
         Launch("LVL1");
+        Scenes::Find<Intro>()->SkipIntro();
         Play(1);
         PlayUntilHeroRests();
         puzzle = Scenes::Find<WebPuzzleLVL1>();
