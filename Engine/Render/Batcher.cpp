@@ -1,8 +1,11 @@
 #include "Engine/Render/Batcher.h"
 
+#include <SDL_render.h>
+
 #include <deque>
 
 #include "Engine/Platform/Window.h"
+#include "Engine/Render/Coverage.h"
 #include "Engine/Render/Textures.h"
 
 namespace {
@@ -45,51 +48,108 @@ void LayOn(SDL_Texture* texture, const SDL_Rect* area, SDL_BlendMode blend) {
 
 }  // namespace
 
+/// One draw call, or one layer.
+struct Batcher::Batch {
+    Page* page = nullptr;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<Rect> covered;
+    const Layer* layer = nullptr;
+
+    // Triangles may join an earlier batch of their page as long as nothing drawn since lies under them.
+    static Batch& For(std::vector<Batch>& batches, Page* page, const Rect& bounds) {
+        const auto overlaps = [&](const Rect& other) { return other.Overlaps(bounds); };
+        const auto found = std::find_if(batches.rbegin(), batches.rend(), [&](const Batch& batch) {
+            return batch.layer || batch.page == page || std::ranges::any_of(batch.covered, overlaps);
+        });
+        const bool joins = found != batches.rend() && !found->layer && found->page == page;
+        Batch& batch = joins ? *found : batches.emplace_back(page);
+        batch.covered.push_back(bounds);
+        return batch;
+    }
+
+    void Append(std::span<const Vertex> corners, std::span<const int> triangles) {
+        for (const int index : triangles) indices.push_back(static_cast<int>(vertices.size()) + index);
+        for (const auto& [position, uv, color] : corners) {
+            vertices.push_back(
+                {{position.x, position.y}, {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}, {uv.x, uv.y}});
+        }
+    }
+};
+
 Batcher::Batcher() = default;
 Batcher::~Batcher() = default;
-
-// Triangles may join an earlier batch of their page as long as nothing drawn since lies under them.
-Batcher::Batch& Batcher::BatchFor(Page* page, const Rect& bounds) {
-    const auto overlaps = [&](const Rect& other) { return other.Overlaps(bounds); };
-    for (auto batch = batches.rbegin(); batch != batches.rend() && !batch->layer; ++batch) {
-        if (batch->page == page) return *batch;
-        if (std::ranges::any_of(batch->covered, overlaps)) break;
-    }
-    batches.push_back({.page = page});
-    return batches.back();
-}
 
 void Batcher::Add(Page* page, std::span<const Vertex> vertices, std::span<const int> indices) {
     if (indices.empty()) return;
     Rect bounds{vertices[0].position, vertices[0].position};
     for (const Vertex& vertex : vertices) bounds = bounds.Joined({vertex.position, vertex.position});
+    strokes.push_back({bounds, page, {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}});
+}
 
-    Batch& batch = BatchFor(page, bounds);
-    batch.covered.push_back(bounds);
-    for (const int index : indices) batch.indices.push_back(static_cast<int>(batch.vertices.size()) + index);
-    for (const auto& [position, uv, color] : vertices) {
-        batch.vertices.push_back(
-            {{position.x, position.y}, {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}, {uv.x, uv.y}});
-    }
+void Batcher::Add(const Piece& piece, const Affine& pictureToPixels, Color color) {
+    strokes.push_back(
+        {.bounds = pictureToPixels * piece.extent, .piece = &piece, .toPixels = pictureToPixels, .color = color});
 }
 
 void Batcher::Add(std::unique_ptr<Layer> layer) {
-    if (layer->content.batches.empty()) return;
+    if (layer->content.strokes.empty()) return;
     const Rect bounds = layer->content.Bounds();
-    batches.push_back({.covered = {bounds}, .layer = std::move(layer)});
+    strokes.push_back({.bounds = bounds, .layer = std::move(layer)});
 }
 
 Rect Batcher::Bounds() const {
-    Rect bounds = batches.empty() ? Rect() : batches[0].covered[0];
-    for (const Batch& batch : batches) {
-        for (const Rect& covered : batch.covered) bounds = bounds.Joined(covered);
-    }
+    Rect bounds = strokes.empty() ? Rect() : strokes[0].bounds;
+    for (const Stroke& stroke : strokes) bounds = bounds.Joined(stroke.bounds);
     return bounds;
+}
+
+std::vector<Batcher::Batch> Batcher::Gather(Vec2 targetSize) const {
+    Coverage coverage(targetSize);
+    std::vector<std::vector<Rect>> visible(strokes.size());
+    for (size_t i = strokes.size(); i-- > 0;) {
+        const Stroke& stroke = strokes[i];
+        if (stroke.piece) {
+            visible[i] = coverage.Expose(*stroke.piece, stroke.toPixels, stroke.color.a >= 1);
+        } else if (!coverage.Hides(stroke.bounds)) {
+            visible[i] = {stroke.bounds};
+        }
+    }
+
+    std::vector<Batch> batches;
+    for (size_t i = 0; i < strokes.size(); ++i) {
+        const Stroke& stroke = strokes[i];
+        if (visible[i].empty()) continue;
+        if (stroke.layer) {
+            batches.push_back({.layer = stroke.layer.get()});
+        } else if (stroke.piece) {
+            GatherPiece(stroke, visible[i], batches);
+        } else {
+            Batch::For(batches, stroke.page, stroke.bounds).Append(stroke.vertices, stroke.indices);
+        }
+    }
+    return batches;
+}
+
+void Batcher::GatherPiece(const Stroke& stroke, const std::vector<Rect>& visible, std::vector<Batch>& batches) {
+    const Affine toPicture = stroke.toPixels.Inverse();
+    for (const Piece::Quad& quad : stroke.piece->quads) {
+        const Rect whole = Rect::Between(stroke.toPixels * quad.area.min, stroke.toPixels * quad.area.max);
+        for (const Rect& window : visible) {
+            const Rect part = whole.Clipped(window);
+            if (part.Empty()) continue;
+            Vertex vertices[4];
+            std::ranges::transform(Corners(part), vertices, [&](Vec2 corner) {
+                return Vertex{corner, quad.UvAt(toPicture * corner), stroke.color};
+            });
+            Batch::For(batches, quad.page, part).Append(vertices, kQuadIndices);
+        }
+    }
 }
 
 int Batcher::Flush(Vec2 targetSize, int depth) const {
     int calls = 0;
-    for (const Batch& batch : batches) {
+    for (const Batch& batch : Gather(targetSize)) {
         if (batch.layer) {
             calls += batch.layer->effect == Effect::Lighting ? FlushLighting(*batch.layer, targetSize)
                                                              : FlushMasked(*batch.layer, targetSize, depth);

@@ -7,20 +7,11 @@
 
 namespace {
 
-constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 // Below this nothing shows in eight bits.
 constexpr float kLeastAlpha = 1.0f / 512;
 
 Vertex Mix(const Vertex& a, const Vertex& b, float t) {
     return {Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.color, b.color, t)};
-}
-
-std::array<Vec2, 4> Corners(const Rect& r) {
-    return {r.min, Vec2(r.max.x, r.min.y), r.max, Vec2(r.min.x, r.max.y)};
-}
-
-Vec2 UvAt(const Piece::Quad& quad, Vec2 point) {
-    return quad.uv.min + (point - quad.area.min) / quad.area.Size() * quad.uv.Size();
 }
 
 }  // namespace
@@ -32,6 +23,12 @@ Painter::Painter(Batcher& batcher, const Affine& toPixels, Vec2 targetSize)
 
 void Painter::Draw(const Piece& piece, const Affine& pictureToWorld, Color color) {
     if (!Sees(pictureToWorld * piece.extent)) return;
+    const Affine toPixels = worldToPixels * pictureToWorld;
+    const bool upright = toPixels.x.y == 0 && toPixels.y.x == 0 && toPixels.Determinant() != 0;
+    if (upright && !piece.cover.cells.empty() && clipEdges.empty()) {
+        if (color.a * tint.a >= kLeastAlpha) batcher->Add(piece, toPixels, Premultiplied(color));
+        return;
+    }
     for (const Piece::Quad& quad : piece.quads) DrawQuad(quad.page, quad.area, quad.uv, pictureToWorld, color);
 }
 
@@ -69,7 +66,7 @@ void Painter::DrawWarped(const Piece& piece, float cellSize, const std::function
                 const Vec2 point = quad.area.Clamp(Vec2(first.x + x, first.y + y) * cellSize);
                 const int here = static_cast<int>(vertices.size());
                 const int above = here - cells.x - 1;
-                vertices.push_back({place(point), UvAt(quad, point), color});
+                vertices.push_back({place(point), quad.UvAt(point), color});
                 if (x > 0 && y > 0) indices.insert(indices.end(), {above - 1, above, here, above - 1, here, here - 1});
             }
         }
@@ -86,7 +83,7 @@ void Painter::DrawTriangles(Sprite sprite, std::span<const Vertex> vertices, std
     std::vector<Vertex> placed(vertices.begin(), vertices.end());
     if (sprite) {
         const Rect& bounds = sprite->bounds;
-        for (Vertex& vertex : placed) vertex.uv = UvAt(sprite->quads[0], bounds.min + vertex.uv * bounds.Size());
+        for (Vertex& vertex : placed) vertex.uv = sprite->quads[0].UvAt(bounds.min + vertex.uv * bounds.Size());
     }
     Submit(sprite ? sprite->quads[0].page : nullptr, placed, indices);
 }
@@ -128,11 +125,15 @@ void Painter::DrawInto(Batcher& other, const std::function<void()>& draw) {
     batcher = own;
 }
 
+Color Painter::Premultiplied(Color color) const {
+    color = color * tint;
+    return (color * color.a).WithAlpha(additive ? 0 : color.a);
+}
+
 void Painter::Submit(Page* page, std::span<Vertex> vertices, std::span<const int> indices) {
     for (Vertex& vertex : vertices) {
-        const Color color = vertex.color * tint;
         vertex.position = worldToPixels * vertex.position;
-        vertex.color = (color * color.a).WithAlpha(additive ? 0 : color.a);
+        vertex.color = Premultiplied(vertex.color);
     }
     if (clipEdges.empty()) return batcher->Add(page, vertices, indices);
     SubmitClipped(page, vertices, indices);

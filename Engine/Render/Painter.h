@@ -51,6 +51,7 @@ private:
         Vec2 inward;
     };
 
+    Color Premultiplied(Color color) const;
     void DrawInto(Batcher& other, const std::function<void()>& draw);
     void Submit(Page* page, std::span<Vertex> vertices, std::span<const int> indices);
     void SubmitClipped(Page* page, std::span<const Vertex> vertices, std::span<const int> indices);

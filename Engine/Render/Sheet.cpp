@@ -19,6 +19,12 @@ std::istream& operator>>(std::istream& in, Rect& r) {
     return in >> r.min >> r.max;
 }
 
+std::istream& operator>>(std::istream& in, Piece::Grid& grid) {
+    in >> grid.columns >> grid.rows >> grid.cells;
+    if (grid.columns < 1 || std::ssize(grid.cells) != int64_t{grid.columns} * grid.rows) in.setstate(std::ios::failbit);
+    return in;
+}
+
 }  // namespace
 
 Sheet& Sheet::Load(const AssetName& name) {
@@ -77,7 +83,10 @@ void Sheet::Read(const std::filesystem::path& file) {
             piece.extent = piece.quads.empty() ? quad.area : piece.extent.Joined(quad.area);
             piece.quads.push_back(quad);
         } else if (kind == "hit" && !pieces.empty()) {
-            record >> pieces.back().hitColumns >> pieces.back().hitRows >> pieces.back().hitDigits;
+            pieces.back().hit.area = pieces.back().bounds;
+            record >> pieces.back().hit;
+        } else if (kind == "cover" && !pieces.empty()) {
+            record >> pieces.back().cover.area >> pieces.back().cover;
         } else {
             record.setstate(std::ios::failbit);
         }
@@ -87,13 +96,11 @@ void Sheet::Read(const std::filesystem::path& file) {
 }
 
 float Piece::AlphaAt(Vec2 point) const {
-    if (bounds.Empty() || !bounds.Contains(point)) return 0;
-    const Vec2 share = (point - bounds.min) / bounds.Size();
-    const int column = std::min(static_cast<int>(share.x * hitColumns), hitColumns - 1);
-    const int row = std::min(static_cast<int>(share.y * hitRows), hitRows - 1);
-    const size_t cell = row * hitColumns + column;
-    if (cell >= hitDigits.size()) return 0;
-    const char digit = hitDigits[cell];
+    if (hit.area.Empty() || !hit.area.Contains(point)) return 0;
+    const Vec2 share = (point - hit.area.min) / hit.area.Size();
+    const int column = std::min(static_cast<int>(share.x * hit.columns), hit.columns - 1);
+    const int row = std::min(static_cast<int>(share.y * hit.rows), hit.rows - 1);
+    const char digit = hit.cells[row * hit.columns + column];
     return static_cast<float>(digit <= '9' ? digit - '0' : std::tolower(digit) - 'a' + 10) / 15;
 }
 

@@ -19,6 +19,8 @@ struct Piece {
         Page* page;
         Rect area;
         Rect uv;
+
+        Vec2 UvAt(Vec2 point) const { return uv.min + (point - area.min) / area.Size() * uv.Size(); }
     };
 
     std::string name;
@@ -31,9 +33,17 @@ struct Piece {
     Rect extent;
     std::vector<Quad> quads;
 
-    int hitColumns = 0;
-    int hitRows = 0;
-    std::string hitDigits;
+    /// A letter for each cell of an area, row by row.
+    struct Grid {
+        Rect area;
+        int columns = 0;
+        int rows = 0;
+        std::string cells;
+    };
+    /// Alpha, as hex digits.
+    Grid hit;
+    /// Only of a large piece: '.' is clear, '+' partly drawn and '#' solid.
+    Grid cover;
 
     /// From picture coordinates to those of a node that stands on the pivot; `unit` is a picture unit's length there.
     Affine ToLocal(float unit) const { return {{unit, 0}, {0, -unit}, Vec2(-pivot.x, pivot.y) * unit}; }

@@ -31,6 +31,19 @@ void Fields::Read(const Data& data, const FieldContext& context, std::string_vie
     }
 }
 
+void Fields::ReadKeyed(const Data& entry, const FieldContext& context) const {
+    if (list.size() < 2) entry.Fail("expected a list");
+    Data record = entry;
+    if (!entry.IsMap()) {
+        record.kind = Data::Kind::Map;
+        record.items = {entry};
+        record.items[0].key = list[1].name;
+    }
+    record.items.push_back(entry.WithText(entry.key));
+    record.items.back().key = list[0].name;
+    Read(record, context);
+}
+
 void Fields::CopyFrom(const Fields& original, const CopyMap& copies) const {
     for (size_t i = 0; i < list.size(); ++i) list[i].copy(list[i].value, original.list[i].value, copies);
 }

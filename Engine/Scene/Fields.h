@@ -64,6 +64,8 @@ public:
 
     /// Fails on an unknown field and on a missing required one. `ignored` is a key that the caller deals with.
     void Read(const Data& data, const FieldContext& context, std::string_view ignored = {}) const;
+    /// The entry's key is the first field.
+    void ReadKeyed(const Data& entry, const FieldContext& context) const;
     void CopyFrom(const Fields& original, const CopyMap& copies) const;
 
 private:
@@ -185,7 +187,8 @@ struct FieldType<Ref<T>> {
     }
 };
 
-/// A sequence; one value alone counts as a list of it.
+/// A sequence; one value alone counts as a list of it. Records may be a map instead, from each one's first field to its
+/// second or to a map of the others.
 template <class T>
 struct FieldType<List<T>> {
     static constexpr bool kRequired = FieldType<T>::kRequired;
@@ -193,6 +196,12 @@ struct FieldType<List<T>> {
     static void Read(List<T>& list, const Data& data, const FieldContext& context) {
         list.clear();
         if (data.IsScalar()) return Append(list, data, context);
+        if constexpr (requires(T record, Fields fields) { record.Describe(fields); }) {
+            if (data.IsMap()) {
+                for (const Data& entry : data.items) Fields::Of(list.emplace_back()).ReadKeyed(entry, context);
+                return;
+            }
+        }
         for (const Data& item : data.Items()) Append(list, item, context);
     }
     static void Append(List<T>& list, const Data& item, const FieldContext& context) {

@@ -212,8 +212,10 @@ Node& Unfinished::MakePoint(const Data& place) const {
 List<Node*> Unfinished::FindNodes(const Data& reference) const {
     if (reference.IsSequence() || reference.Text().find('#') != std::string::npos) return {&MakePoint(reference)};
     List<Node*> found = SearchNodes(reference.scalar, node, root);
-    if (found.empty()) reference.Fail("there is no object '" + reference.scalar + "'");
-    return found;
+    if (!found.empty()) return found;
+    const Data* sheet = scope.SheetFor(reference);
+    if (sheet && Sheet::Follow(*sheet).Find(reference.scalar)) return {&MakePoint(reference)};
+    reference.Fail("there is no object '" + reference.scalar + "'");
 }
 
 void BuildChildren(const Data& objects, const Scope& scope, Node& parent, Node& root, std::deque<Unfinished>& built) {

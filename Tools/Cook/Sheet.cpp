@@ -14,6 +14,29 @@ namespace {
 /// A quad's texels with their gutter, waiting for a place on a page.
 using Cutting = Image;
 
+/// Lets the game skip what lies behind a large piece. Each cell counts the texels that filtering may mix into it.
+void MapCover(const Image& image, const Raster& raster, double resolution, CookedPiece& cooked) {
+    constexpr double cellSize = 20, leastArea = 400 * 400;
+    if (cooked.bounds.Width() * cooked.bounds.Height() < leastArea) return;
+    const int cell = std::max(2, int(cellSize * resolution));
+    const Rect& area = image.area;
+    cooked.cover = Plane<char>({0, 0, (area.Width() + cell - 1) / cell, (area.Height() + cell - 1) / cell});
+    const auto texelsOf = [&](const Rect& cells) {
+        return Rect{area.left + cells.left * cell, area.top + cells.top * cell, area.left + cells.right * cell,
+                    area.top + cells.bottom * cell};
+    };
+    cooked.coverPlace = raster.InPicture(texelsOf(cooked.cover.area));
+    ForEachTexel(cooked.cover.area, [&](int column, int row) {
+        const Rect texels = texelsOf({column, row, column + 1, row + 1});
+        unsigned least = texels.right > area.right || texels.bottom > area.bottom ? 0 : 255, most = 0;
+        ForEachTexel(texels.Grown(texelGrid), [&](int x, int y) {
+            least = std::min(least, AlphaOf(image.Clamped(x, y)));
+            most = std::max(most, AlphaOf(image.Clamped(x, y)));
+        });
+        cooked.cover.At(column, row) = least == 255 ? '#' : most > 0 ? '+' : '.';
+    });
+}
+
 std::vector<Cutting> CookPiece(const Piece& piece, const Box& view, CookedPiece& cooked) {
     const Point pivot = piece.pivot;
     cooked = {piece.name, piece.parent, pivot, {pivot.x, pivot.y, pivot.x, pivot.y}, {}, {}};
@@ -23,6 +46,7 @@ std::vector<Cutting> CookPiece(const Piece& piece, const Box& view, CookedPiece&
     Painting painting = Paint(piece, raster);
     cooked.bounds = piece.content.bounds;
     cooked.hit = std::move(painting.hit);
+    MapCover(painting.image, raster, piece.look.resolution, cooked);
     std::vector<Cutting> cuttings;
     for (const Rect& tile : CutTiles(painting.image, raster.area)) {
         cooked.quads.push_back({0, raster.InPicture(tile), {}});
@@ -100,6 +124,9 @@ std::string IndexOf(const Sheet& sheet, const std::string& sheetName) {
         for (const auto& [page, place, texels] : piece.quads)
             out << "quad " << page << ' ' << place << ' ' << texels.left << ' ' << texels.top << ' ' << texels.right
                 << ' ' << texels.bottom << '\n';
+        if (const Plane<char>& cover = piece.cover; !cover.area.Empty())
+            out << "cover " << piece.coverPlace << ' ' << cover.area.Width() << ' ' << cover.area.Height() << ' '
+                << std::string_view(cover.values.data(), cover.values.size()) << '\n';
         if (piece.hit.area.Empty()) continue;
         out << "hit " << piece.hit.area.Width() << ' ' << piece.hit.area.Height() << ' ';
         for (const uint8_t alpha : piece.hit.values) out << "0123456789abcdef"[alpha >> 4];

@@ -20,6 +20,9 @@ struct CookedPiece {
     Box bounds;
     std::vector<Quad> quads;
     Mask hit;
+    /// Of a large piece, a letter for each cell of `coverPlace`: clear, partly drawn or solid.
+    Plane<char> cover;
+    Box coverPlace;
 };
 
 /// A cooked picture.

@@ -14,7 +14,7 @@ public:
         List<AudioClip> audioClips;
         Ref<AudioSource> audioSource;
 
-        void Describe(Fields& fields) { FIELDS(eventName, Optional(soundPointGO), randomAFX, audioClips); }
+        void Describe(Fields& fields) { FIELDS(eventName, audioClips, Optional(soundPointGO), randomAFX); }
     };
 
     /// Where they are heard from, if not from its own node.
