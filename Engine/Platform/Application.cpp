@@ -1,6 +1,7 @@
 #include "Engine/Platform/Application.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <thread>
@@ -9,6 +10,7 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Content.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
@@ -29,6 +31,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
 
+constexpr int kLargeBlockBytes = 2 << 20;
 constexpr int kDefaultFrameRate = 60;
 // The display does the exact pacing where it can; sleeping a whole frame as well would miss its beat.
 constexpr double kPacingShare = 0.95;
@@ -47,6 +50,9 @@ void PollEvents() {
 }  // namespace
 
 Application::Application(Options options) {
+    // Left to itself, the allocator would keep the memory of a scene's pictures after they are gone.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+
     const std::filesystem::path home = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     if (options.contentFolder.empty()) options.contentFolder = home / "Content";
     if (options.cookedFolder.empty()) options.cookedFolder = home / "cooked";
@@ -88,10 +94,12 @@ void Application::Launch(const std::string& sceneName) {
 
 void Application::Run() {
     Frame(0, true);
+    Log::Info("The first picture is on the screen.");
     for (auto previous = Clock::now(); !quitRequested;) {
         std::this_thread::sleep_until(previous + Duration(kPacingShare / targetFrameRate));
         const auto now = Clock::now();
-        Frame(static_cast<float>(Duration(now - std::exchange(previous, now)).count()), true);
+        const double seconds = Duration(now - std::exchange(previous, now)).count() - Textures::TakeStalledSeconds();
+        Frame(static_cast<float>(std::max(seconds, 0.0)), true);
     }
 }
 

@@ -12,6 +12,7 @@ struct Page {
     std::filesystem::path file;
     Vec2 size{0};
     SDL_Texture* texture = nullptr;
+    int64_t lastDrawnFrame = 0;
     bool broken = false;
 };
 

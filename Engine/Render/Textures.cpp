@@ -5,6 +5,7 @@
 #include <SDL_opengl.h>
 
 #include <future>
+#include <ranges>
 #include <utility>
 
 #include "Engine/Core/Log.h"
@@ -15,16 +16,26 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 
-const std::string kSharedFolder = "Shared";
 // The cook's gutters are wide enough for this many halvings.
 constexpr int kMipLevels = 2;
 // Keeps the sharper level until a picture is drawn at half its size.
 constexpr float kMipBias = -0.5f;
 
+// While one scene fades into the next, both are in memory. What does not fit waits until the old one is gone.
+constexpr double kPrefetchBudgetBytes = 200e6;
+constexpr int kDecoders = 3;
+
+/// A page that will soon be needed. Only the first few are being decoded.
+struct Wanted {
+    Page* page;
+    std::future<Surface> pixels;
+};
+
 List<Page*> resident;
-List<Page*> wanted;
-std::future<Surface> decoding;  // of the first wanted page
+std::vector<Wanted> wanted;
+bool roomIsComing = false;
 int64_t lastDrawnFrame = -2;
+double stalledSeconds = 0;
 
 Surface Decode(const std::filesystem::path& file) {
     return Surface(IMG_LoadTyped_RW(SDL_RWFromFile(file.c_str(), "rb"), true, "QOI"));
@@ -67,9 +78,35 @@ void Adopt(Page& page, const Surface& pixels) {
     Log::Error(page.file.string() + ":1: damaged; delete its folder and build again");
 }
 
-void DecodeNext() {
-    std::erase_if(wanted, [](const Page* page) { return page->texture || page->broken; });
-    if (!wanted.empty()) decoding = std::async(std::launch::async, Decode, wanted[0]->file);
+double BytesOf(const Page& page) {
+    constexpr double kBytesPerTexel = 4 * 4.0 / 3;  // with its mip maps
+    return page.size.x * page.size.y * kBytesPerTexel;
+}
+
+void KeepDecodersBusy() {
+    double bytes = 0;
+    for (const Page* page : resident) bytes += BytesOf(*page);
+    for (Wanted& next : wanted | std::views::take(kDecoders)) {
+        bytes += BytesOf(*next.page);
+        if (roomIsComing && bytes > kPrefetchBudgetBytes) return;
+        if (!next.pixels.valid()) next.pixels = std::async(std::launch::async, Decode, next.page->file);
+    }
+}
+
+void Load(Page& page) {
+    const auto queued = std::ranges::find(wanted, &page, &Wanted::page);
+    const bool decoding = queued != wanted.end() && queued->pixels.valid();
+    Adopt(page, decoding ? queued->pixels.get() : Decode(page.file));
+    if (queued != wanted.end()) wanted.erase(queued);
+    KeepDecodersBusy();
+}
+
+void ReleaseIf(auto unneeded) {
+    for (Sheet* sheet : Sheet::Loaded()) {
+        for (Page& page : sheet->pages) {
+            if (page.texture && unneeded(*sheet, page)) Release(page);
+        }
+    }
 }
 
 }  // namespace
@@ -85,8 +122,17 @@ SDL_BlendMode Premultiplied() {
 }
 
 SDL_Texture* Of(Page& page) {
-    if (!page.texture && !page.broken && !page.file.empty()) Adopt(page, Decode(page.file));
+    page.lastDrawnFrame = Time::Frame();
+    if (!page.texture && !page.broken && !page.file.empty()) {
+        const auto start = std::chrono::steady_clock::now();
+        Load(page);
+        stalledSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
     return page.texture;
+}
+
+double TakeStalledSeconds() {
+    return std::exchange(stalledSeconds, 0);
 }
 
 void Upload(Page& page, SDL_Surface& pixels) {
@@ -100,37 +146,44 @@ SDL_Texture* MakeTarget(Page& page, Vec2 size) {
     return page.texture;
 }
 
+bool Drawing() {
+    return !Application::Settings().headless || Time::Frame() - lastDrawnFrame <= 1;
+}
+
 void Prefetch(const std::string& folder) {
-    if (Time::Frame() - lastDrawnFrame > 1) return;
+    if (!Drawing()) return;
+    ReleaseIf([&](const Sheet& sheet, const Page& page) {
+        return sheet.name.folder != folder && page.lastDrawnFrame < lastDrawnFrame;
+    });
+    roomIsComing = lastDrawnFrame >= 0;
     wanted.clear();
     for (Sheet* sheet : Sheet::Loaded()) {
-        if (sheet->name.folder != folder) continue;
-        for (Page& page : sheet->pages) wanted.push_back(&page);
+        for (Page& page : sheet->pages) {
+            if (sheet->name.folder == folder && !page.texture && !page.broken) wanted.push_back({&page});
+        }
     }
-    DecodeNext();
+    KeepDecodersBusy();
 }
 
 bool Prefetching() {
-    return !wanted.empty();
+    return !wanted.empty() && wanted[0].pixels.valid();
 }
 
 void ContinuePrefetch() {
     lastDrawnFrame = Time::Frame();
-    if (wanted.empty() || decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    if (const Surface pixels = decoding.get(); !wanted[0]->texture) Adopt(*wanted[0], pixels);
-    DecodeNext();
+    if (Prefetching() && wanted[0].pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        Load(*wanted[0].page);
+    }
 }
 
-void ReleaseAllBut(const std::string& folder) {
-    for (Sheet* sheet : Sheet::Loaded()) {
-        if (sheet->name.folder == folder || sheet->name.folder == kSharedFolder) continue;
-        for (Page& page : sheet->pages) Release(page);
-    }
+void ReleaseFolder(const std::string& folder) {
+    ReleaseIf([&](const Sheet& sheet, const Page&) { return sheet.name.folder == folder; });
+    roomIsComing = false;
+    KeepDecodersBusy();
 }
 
 void Shutdown() {
     wanted.clear();
-    decoding = {};
     lastDrawnFrame = -2;
     while (!resident.empty()) Release(*resident.back());
 }

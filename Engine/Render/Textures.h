@@ -19,19 +19,23 @@ SDL_BlendMode Premultiplied();
 
 /// Loads the page now if it has to; null for a broken one.
 SDL_Texture* Of(Page& page);
+/// The time that drawing has spent waiting for pages since the last call. The game does not count it as played.
+double TakeStalledSeconds();
 /// Gives a page premultiplied pixels that did not come from a file.
 void Upload(Page& page, SDL_Surface& pixels);
 /// Makes the page something to draw into, unless it already is at that size.
 SDL_Texture* MakeTarget(Page& page, Vec2 size);
 
-/// Begins to decode a folder's pages on a worker thread, if frames are being drawn.
+/// Whether frames are being drawn, or will be from the first.
+bool Drawing();
+/// If they are, lets go of what is out of sight and begins to decode a folder's pages on worker threads.
 void Prefetch(const std::string& folder);
 bool Prefetching();
 /// Takes over at most one decoded page, so that no frame is long.
 void ContinuePrefetch();
 
-/// Lets go of the pages of every other scene.
-void ReleaseAllBut(const std::string& folder);
+/// Lets go of the pages of a scene that has been left.
+void ReleaseFolder(const std::string& folder);
 void Shutdown();
 
 }  // namespace Textures

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Platform/Application.h"
 #include "Engine/Render/Sheet.h"
 #include "Engine/Render/Textures.h"
 #include "Engine/Scene/SceneBuilder.h"
@@ -52,9 +51,9 @@ struct Load {
         }
     }
 
-    // Without a display nobody waits for pictures, and a run must not depend on how fast the disk is.
+    // An undrawn run waits for no pictures, and must not depend on how fast the disk is.
     bool Ready() {
-        if (!Application::Settings().headless) return built && !Textures::Prefetching();
+        if (Textures::Drawing()) return built && !Textures::Prefetching();
         Build();
         return true;
     }
@@ -80,7 +79,7 @@ void SwapScenes() {
     if (!load->broken) {
         Lifecycle::Unload(false);
         active = load->scene;
-        Textures::ReleaseAllBut(active.name);
+        if (previous.name != active.name) Textures::ReleaseFolder(previous.name);
         Lifecycle::AdoptChildren(load->holder);
         Canvas::LayOutAll();
     }
@@ -97,6 +96,8 @@ void Launch(const std::string& sceneName) {
     const std::string& name = sceneName.empty() ? Scenes::All()[0].name : sceneName;
     const auto listed = std::ranges::find(Scenes::All(), name, &SceneInfo::name);
     active = listed == Scenes::All().end() ? SceneInfo{name} : *listed;
+    ReadAhead(active);
+    Textures::Prefetch(active.name);
     BuildSceneFile(Data::Load(kSceneListFile)["kept"].Text(), keptAtLaunch.emplace());
     BuildSceneFile(SceneFile(active), sceneAtLaunch.emplace());
 }

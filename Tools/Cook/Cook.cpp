@@ -14,7 +14,7 @@ namespace cook {
 namespace {
 
 /// Raise this with any change to what the cook makes of a picture.
-constexpr int version = 4;
+constexpr int version = 5;
 
 /// One picture and the files made from it. Its stamp records the version, the number of pages and each source's hash.
 struct Job {

@@ -7,7 +7,7 @@
 
 namespace cook {
 
-inline constexpr int largestPage = 4096;
+inline constexpr int largestPage = 2048;
 
 /// Where some tiles lie on one page.
 struct PageLayout {
