@@ -12,7 +12,7 @@ constexpr float kBonusDelay = 0.5f;
 }  // namespace
 
 void AchievementsManager::Describe(Fields& fields) {
-    FIELDS(achievementList, Optional(mobileServiceButton), bonusAnimation);
+    FIELDS(achievementList, mobileServiceButton, bonusAnimation);
 }
 
 void AchievementsManager::Awake() {
@@ -22,7 +22,7 @@ void AchievementsManager::Awake() {
 void AchievementsManager::Start() {
     const std::string stored = Preferences::GetString(achievementsDataName, std::string(achievementList.size(), '0'));
     GameService::Get().LogIn();
-    if (mobileServiceButton) mobileServiceButton->onClick.Add(this, &AchievementsManager::MobileServiceButtonClick);
+    mobileServiceButton->onClick.Add(this, &AchievementsManager::MobileServiceButtonClick);
     SetAchievementsData(stored);
 }
 

@@ -171,7 +171,7 @@ TEST_F(CursorTest, TheDirectionalPadLeadsToAControlAndUnpluggingDoesNotClickIt) 
 }
 
 TEST_F(CursorTest, ASchemeChangeBeforeTheVirtualMouseExistsIsHarmless) {
-    Build("{Eye: {Camera: {}}, Cursor: {prefab: Shared/cursor}}");
+    Build("{Eye: {Camera: {}}, Speed: {}, Cursor: {prefab: Shared/cursor, speedSetting: Speed}}");
     Push::Finger(SDL_FINGERDOWN, 1, {320, 180});
     Frames(3);
     EXPECT_EQ(PlayerCursor::Instance->ScreenPoint(), Vec2(320, 180));

@@ -43,10 +43,12 @@ bool Stage::PlayUntil(const std::function<bool()>& condition, float seconds) {
 
 Ref<Node> Stage::At(std::string_view name) {
     Ref<Node> found;
-    Lifecycle::Root().Visit(Search::All, [&](Node& node) {
-        if (!found && node.name == name) found = &node;
-        return !found;
-    });
+    for (const bool inMenu : {false, true}) {
+        Lifecycle::Root().Visit(Search::All, [&](Node& node) {
+            if (!found && node.name == name) found = &node;
+            return !found && (inMenu || node.name != "MenuCanvas");
+        });
+    }
     return found;
 }
 

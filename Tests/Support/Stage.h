@@ -22,7 +22,7 @@ protected:
     /// False when the condition has not come true within the time.
     bool PlayUntil(const std::function<bool()>& condition, float seconds = 30);
 
-    /// The first node of that name, active or not.
+    /// The first node of that name, active or not. The menu's many everyday names give way to a scene's.
     static Ref<Node> At(std::string_view name);
 
     /// The errors logged since the last call, a line each.

@@ -11,7 +11,7 @@ COMPONENT(LevelsMenuTab);
 namespace {
 
 constexpr float kMaxCardTilt = 5;
-constexpr float kHoverScale = 1.1f;
+constexpr float kCardHoverScale = 1.1f;
 constexpr float kHoverSeconds = 0.3f;
 
 }  // namespace
@@ -39,7 +39,7 @@ void LevelsMenuTab::AddCard(int index) {
 
     const Ref<Interactable> card = lvlButtonArray.emplace_back(cardT->Get<Interactable>());
     card->OnClick(this, [this, index] { StartLVL(index + 1); });
-    card->OnEnter(this, [this, index] { ChangeScaleCard(index, kHoverScale); });
+    card->OnEnter(this, [this, index] { ChangeScaleCard(index, kCardHoverScale); });
     card->OnExit(this, [this, index] { ChangeScaleCard(index, 1); });
 
     const Ref<Node> numberGO = lvlNumberGOArray.emplace_back(cardT->Child(0));

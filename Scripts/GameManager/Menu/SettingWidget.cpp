@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr float kHoverScale = 1.2f;
+constexpr float kUnfoldedIconScale = 1.2f;
 constexpr float kScaleSpeed = 1 / 0.3f;
 
 }  // namespace
@@ -57,7 +57,7 @@ void SettingWidget::OnPointerUp(const PointerEvent&) {
 
 void SettingWidget::Unfold(bool isShow) {
     RestartRoutine(fadeCoroutine, C_Show(isShow));
-    RestartRoutine(scaleCoroutine, C_Scale(isShow ? kHoverScale : 1));
+    RestartRoutine(scaleCoroutine, C_Scale(isShow ? kUnfoldedIconScale : 1));
 }
 
 Routine SettingWidget::C_Scale(float targetScale) {

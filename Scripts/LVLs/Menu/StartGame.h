@@ -10,9 +10,6 @@ public:
 
     void Play();
 
-    /// The build index that the door leads to.
-    int LastLevel() const { return lastLevel; }
-
 private:
     Routine C_PressImage();
     Routine C_Play();

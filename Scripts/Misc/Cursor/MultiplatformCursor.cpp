@@ -80,7 +80,7 @@ void MultiplatformCursor::OnControlsChanged(PlayerInput&) {
         HandOver(scheme == gamepadScheme);
         if (scheme == gamepadScheme) device = GamepadModel();
     }
-    if (sensitivitySliderGO) sensitivitySliderGO->SetActive(scheme == gamepadScheme);
+    sensitivitySliderGO->SetActive(scheme == gamepadScheme);
     SystemEventManager::ControlSchemeChanged(scheme, device);
 }
 

@@ -18,7 +18,7 @@ public:
     /// Screen units a second at full stick.
     float sensitivity = 1200;
 
-    void Describe(Fields& fields) override { FIELDS(Optional(sensitivitySliderGO), sensitivity); }
+    void Describe(Fields& fields) override { FIELDS(sensitivitySliderGO, sensitivity); }
     void Awake() override;
     void OnEnable() override;
     void Start() override;

@@ -55,7 +55,6 @@ void SoundManager::PrepareChannel(AudioChannel& channel) {
     };
     // A slider that already stands at the stored volume would raise nothing.
     apply(Clamp01(Preferences::GetFloat(channel.name, channel.defVolume)));
-    if (!channel.volumeSlider) return;
     channel.volumeSlider->onValueChanged.Add(this, apply);
     channel.volumeSlider->SetValue(channel.volume);
 }

@@ -13,7 +13,7 @@ public:
         float defVolume = 1;
         Ref<Slider> volumeSlider;
 
-        void Describe(Fields& fields) { FIELDS(name, defVolume, Optional(volumeSlider)); }
+        void Describe(Fields& fields) { FIELDS(name, defVolume, volumeSlider); }
     };
 
     Ref<AudioMixer> audioMixer;
