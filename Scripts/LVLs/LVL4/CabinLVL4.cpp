@@ -1,0 +1,66 @@
+#include "Scripts/LVLs/LVL4/CabinLVL4.h"
+
+COMPONENT(CabinLVL4);
+
+namespace {
+constexpr float kCaterpillarSeconds = 5;
+}  // namespace
+
+void CabinLVL4::Describe(Fields& fields) {
+    ActionObjectBee::Describe(fields);
+    FIELDS(cabinSA, caterpilarSA, owlSA, flyPigSA, elevatorPuzzleLVL4, elevatorBeeCollider);
+}
+
+void CabinLVL4::Start() {
+    ActionObjectBee::Start();
+    elevatorBeeCollider->SetEnabled(false);
+    owlSA->Play(0, "move");
+    owlSA->Queue(0, "idle", /*looping=*/true);
+}
+
+void CabinLVL4::StartAction() {
+    goCollider->SetEnabled(false);
+    if (inside) {
+        StartRoutine(C_OutsideAction());
+    } else {
+        StartRoutine(C_InsideAction());
+        ShakeTree();
+    }
+    inside = !inside;
+}
+
+void CabinLVL4::ShakeTree() {
+    if (state == Caterpillar::Hidden) {
+        caterpilarSA->Play(0, "show");
+        StartRoutine(C_CaterpilarTimer());
+        state = Caterpillar::Shown;
+    } else if (state == Caterpillar::Shown) {
+        caterpilarSA->Play(0, "cutscene");
+        owlSA->Play(0, "cutscene");
+        flyPigSA->ClearTracks();
+        flyPigSA->Play(0, "cutscene");
+        elevatorPuzzleLVL4->isAngry = false;
+        state = Caterpillar::Done;
+    }
+}
+
+Routine CabinLVL4::C_InsideAction() {
+    player->Freez(/*isHide=*/true);
+    player->FaceRight();
+    co_await cabinSA->Play(0, "inside");
+    if (elevatorPuzzleLVL4->state == ElevatorPuzzleLVL4::State::Down) elevatorBeeCollider->SetEnabled(true);
+    goCollider->SetEnabled(true);
+}
+
+Routine CabinLVL4::C_OutsideAction() {
+    elevatorBeeCollider->SetEnabled(false);
+    co_await cabinSA->Play(0, "outside");
+    player->FaceLeft();
+    player->UnFreez();
+    goCollider->SetEnabled(true);
+}
+
+Routine CabinLVL4::C_CaterpilarTimer() {
+    co_await Seconds(kCaterpillarSeconds);
+    if (state != Caterpillar::Done) state = Caterpillar::Hidden;
+}

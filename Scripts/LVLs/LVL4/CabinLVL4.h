@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Scripts/LVLs/LVL4/ElevatorPuzzleLVL4.h"
+
+/// The raised cabin: a tap puts the hero in and the next lets him out. His weight shakes the tree that it hangs from,
+/// and two shakes in a row bring the caterpillar's apple down to the pig.
+class CabinLVL4 final : public ActionObjectBee {
+public:
+    enum class Caterpillar { Hidden, Shown, Done };
+
+    bool inside = false;
+    Caterpillar state = Caterpillar::Hidden;
+
+    void Describe(Fields& fields) override;
+    void Start() override;
+    void StartAction() override;
+
+private:
+    void ShakeTree();
+
+    Routine C_InsideAction();
+    Routine C_OutsideAction();
+    Routine C_CaterpilarTimer();
+
+    Ref<Skeleton> cabinSA;
+    Ref<Skeleton> caterpilarSA;
+    Ref<Skeleton> owlSA;
+    Ref<Skeleton> flyPigSA;
+    Ref<ElevatorPuzzleLVL4> elevatorPuzzleLVL4;
+    Ref<Collider> elevatorBeeCollider;
+};

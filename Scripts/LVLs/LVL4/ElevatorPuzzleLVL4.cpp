@@ -1,0 +1,151 @@
+#include "Scripts/LVLs/LVL4/ElevatorPuzzleLVL4.h"
+
+COMPONENT(ElevatorPuzzleLVL4);
+
+namespace {
+constexpr int kDirections = 4;
+constexpr float kQuarterTurn = 90;
+constexpr float kTurnedOver = -180;
+constexpr float kTurnSeconds = 0.5f;
+constexpr float kLightSeconds = 0.5f;
+constexpr int kUnsolvedLight = 0;
+constexpr int kSolvedLight = 1;
+}  // namespace
+
+void ElevatorPuzzleLVL4::Describe(Fields& fields) {
+    FIELDS(buttonsT, rotateButton, buttonsPanelT, gameButtonsT, gameButtonsPanelT, actionButton, closeButton, cabinSA,
+           flyPigSA, cabinTriggerCollider, canvasGroup, colors, lightImage, gameLightSR, buttonACList,
+           rotateButtonACList, actionButtonACList);
+}
+
+void ElevatorPuzzleLVL4::Start() {
+    buttonTList = buttonsT->Children();
+    gameButtonTList = gameButtonsT->Children();
+    rotateButton->onClick.Add(this, &ElevatorPuzzleLVL4::RotateButtonClick);
+    actionButton->onClick.Add(this, &ElevatorPuzzleLVL4::ActionButtonClick);
+    closeButton->onClick.Add(this, &ElevatorPuzzleLVL4::CloseButtonClick);
+
+    Scramble();
+    for (int i = 0; i < kKnobs; ++i) {
+        buttonTList[i]->Get<Button>()->onClick.Add(this, [this, i] { ButtonClick(i); });
+        buttonTList[i]->SetAngle(KnobAngle(i));
+        gameButtonTList[i]->SetAngle(KnobAngle(i));
+    }
+    SetLights(colors[kUnsolvedLight]);
+    cabinTriggerCollider->SetEnabled(false);
+    node->Parent()->SetActive(false);
+}
+
+void ElevatorPuzzleLVL4::ActivePuzzle() {
+    Overlay::TakeInput();
+    StartRoutine(C_ShowHide(true));
+    canvasGroup->interactable = true;
+}
+
+void ElevatorPuzzleLVL4::ButtonClick(int index) {
+    PlaySound(buttonACList);
+    canvasGroup->interactable = false;
+    currentIndexs[index] = (currentIndexs[index] + 1) % kDirections;
+    StartRoutine(C_RotateButton(index, /*winCheck=*/true));
+}
+
+void ElevatorPuzzleLVL4::RotateButtonClick() {
+    PlaySound(rotateButtonACList);
+    canvasGroup->interactable = false;
+    panelIsUP = !panelIsUP;
+    StartRoutine(C_RotatePanel());
+}
+
+void ElevatorPuzzleLVL4::ActionButtonClick() {
+    PlaySound(actionButtonACList);
+    if (state != (isUP ? State::Down : State::Up)) return;
+
+    canvasGroup->interactable = false;
+    const bool rises = !isUP;
+    StartRoutine(C_StartAction(rises ? "cabin_up" : "cabin_down"));
+    cabinTriggerCollider->SetEnabled(rises);
+    NewPuzzle();
+}
+
+void ElevatorPuzzleLVL4::CloseButtonClick() {
+    canvasGroup->interactable = false;
+    StartRoutine(C_StartClosePuzzle());
+}
+
+void ElevatorPuzzleLVL4::Scramble() {
+    for (int& direction : currentIndexs) direction = Random::Range(1, kDirections);
+}
+
+float ElevatorPuzzleLVL4::KnobAngle(int index) const {
+    return static_cast<float>(currentIndexs[index]) * kQuarterTurn;
+}
+
+void ElevatorPuzzleLVL4::SetLights(Color color) {
+    lightImage->color = color;
+    gameLightSR->color = color;
+}
+
+void ElevatorPuzzleLVL4::WinCheck() {
+    const bool isSolved = std::ranges::max(currentIndexs) == 0;
+    state = !isSolved ? State::Unsolved : panelIsUP ? State::Up : State::Down;
+    StartRoutine(C_LightColorChange(isSolved ? kSolvedLight : kUnsolvedLight, /*interactable=*/true));
+}
+
+void ElevatorPuzzleLVL4::NewPuzzle() {
+    Scramble();
+    for (int i = 0; i < kKnobs; ++i) StartRoutine(C_RotateButton(i, /*winCheck=*/false));
+    state = State::Unsolved;
+    StartRoutine(C_LightColorChange(kUnsolvedLight, /*interactable=*/false));
+}
+
+void ElevatorPuzzleLVL4::ClosePuzzle() {
+    Overlay::ReturnInput();
+    node->Parent()->SetActive(false);
+}
+
+Routine ElevatorPuzzleLVL4::C_TurnBoth(Ref<Node> overlayT, Ref<Node> gameT, float endAngle) {
+    StartRoutine(C_Turn(gameT, endAngle, kTurnSeconds));
+    co_await C_Turn(overlayT, endAngle, kTurnSeconds);
+}
+
+Routine ElevatorPuzzleLVL4::C_RotateButton(int index, bool winCheck) {
+    co_await C_TurnBoth(buttonTList[index], gameButtonTList[index], KnobAngle(index));
+    if (winCheck) WinCheck();
+}
+
+Routine ElevatorPuzzleLVL4::C_RotatePanel() {
+    co_await C_TurnBoth(buttonsPanelT, gameButtonsPanelT, panelIsUP ? kTurnedOver : 0);
+    WinCheck();
+}
+
+Routine ElevatorPuzzleLVL4::C_LightColorChange(int colorIndex, bool interactable) {
+    if (lightImage->color != colors[colorIndex]) {
+        co_await C_ValueChange(
+            lightImage->color, colors[colorIndex], kLightSeconds, [&](Color color) { SetLights(color); },
+            Easing::InOutSine);
+    }
+    if (interactable) canvasGroup->interactable = true;
+}
+
+Routine ElevatorPuzzleLVL4::C_StartAction(std::string animation) {
+    co_await C_ShowHide(false);
+    if (std::exchange(isFirst, false)) {
+        isAngry = true;
+        flyPigSA->ClearTracks();
+        flyPigSA->Play(0, "wake_up");
+        flyPigSA->Queue(0, "wake_up_idle", /*looping=*/true);
+    }
+    isUP = !isUP;
+    co_await cabinSA->Play(0, animation);
+    ClosePuzzle();
+}
+
+Routine ElevatorPuzzleLVL4::C_StartClosePuzzle() {
+    co_await C_ShowHide(false);
+    ClosePuzzle();
+}
+
+Routine ElevatorPuzzleLVL4::C_ShowHide(bool isShow) {
+    canvasGroup->alpha = isShow ? 0 : 1;
+    co_await C_AlphaChange(canvasGroup, isShow ? 1 : 0, Overlay::kFadeSeconds);
+}

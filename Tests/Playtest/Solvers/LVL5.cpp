@@ -1,0 +1,4 @@
+#include "Tests/Playtest/Solver.h"
+
+// A film: there is only watching to do.
+SOLVER(LVL5) {}
