@@ -23,6 +23,13 @@ start() {
     xdotool windowfocus "$window"
 }
 
+stop() {
+    kill -TERM "$game"
+    wait "$game" || fail "it did not quit cleanly"
+    game=
+    if grep -E "^(Error|Exception)" "$log"; then fail "errors were logged"; fi
+}
+
 click() {
     xdotool mousemove --window "$window" "$1" "$2" sleep 0.3 click 1 sleep 0.5
 }
@@ -48,8 +55,15 @@ grep -q "LastLvl = 1" "$preferences" || fail "the scene was lost in the kill"
 
 start
 until_seen "Scenes: .*, LVL1" "$log" click 640 400
-kill -TERM "$game"
-wait "$game" || fail "it did not quit cleanly"
-game=
-grep -q "^Music = " "$preferences" || fail "the volumes were not saved at quit"
-if grep -E "^(Error|Exception)" "$log"; then fail "errors were logged"; fi
+# The menu button, then the silent end of the music's slider.
+sleep 2
+click 48 46
+sleep 2
+for _ in 1 2 3; do click 224 670; done
+stop
+grep -q "^Music = 0$" "$preferences" || fail "the music's volume was not saved at quit"
+
+start
+until_seen "Scenes: .*, LVL1" "$log" click 640 400
+stop
+grep -q "^Music = 0$" "$preferences" || fail "the music's volume did not outlast the next run"

@@ -61,6 +61,17 @@ void Menu::Start() {
     node->SetActive(false);
 }
 
+// Each page nearly fills the screen, so those that lie straight under another that does are not drawn.
+void Menu::LateUpdate() {
+    bool isCovered = false;
+    for (int i = tabsT->ChildCount() - 1; i >= 0; --i) {
+        const Ref<Node> page = tabsT->Child(i);
+        const bool isStraight = page->LocalAngle() == 0;
+        page->Get<CanvasGroup>()->alpha = isCovered && isStraight ? 0 : 1;
+        isCovered |= isStraight;
+    }
+}
+
 void Menu::MenuButton() {
     if (node->Active()) {
         Show(false);

@@ -29,6 +29,7 @@ public:
     void Describe(Fields& fields) override;
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
 
     /// Opens it, or closes it if it is open or still fading out.
     void MenuButton();
