@@ -36,6 +36,12 @@ bool UseInSwamp(Driver& play, std::string_view name) {
     return play.Use(Scenes::FindNode(name)->Get<ActionObject>());
 }
 
+void AskTheKeeper(Driver& play) {
+    if (!UseInSwamp(play, "AskKeeper")) return;
+    play.Wait(1);
+    play.run.Note("read the keeper's wish");
+}
+
 }  // namespace
 
 SOLVER(LVL3, 2, 11) {
@@ -50,7 +56,7 @@ SOLVER(LVL3, 2, 11) {
         return void(UseInSwamp(play, codeIsShown ? "UsePanel" : "TurnSign"));
     }
     const bool fliesAreInThePot = !frog->swarmGO->Active() && frog->catchCount == 0;
-    if (fliesAreInThePot) return void(UseInSwamp(play, "AskKeeper"));
+    if (fliesAreInThePot) return AskTheKeeper(play);
     play.TakeBonus(Scenes::Find<Bonus>()) || play.Use(Scenes::FindNode("Exit")->GetInChildren<ActionObjectBee>()) ||
         UseInSwamp(play, "GiveSnail") || UseInSwamp(play, "TakeSnail") || UseInSwamp(play, "FeedFrog") ||
         UseInSwamp(play, "ShooFlies");
