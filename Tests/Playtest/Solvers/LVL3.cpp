@@ -16,7 +16,7 @@ void LowerTheBridge(Driver& play, const BridgePuzzleLVL3& panel) {
 /// Follows a fly until the pointer is well on it, so that the tap is no miss.
 void CatchAFly(Driver& play, const FrogPuzzleLVL3& frog) {
     constexpr float kOnTarget = 50;
-    constexpr float kClearOfClose = 520;
+    constexpr float kClearOfClose = 320;
     constexpr float kChaseSeconds = 3;
     for (const Ref<Node> fly : frog.flysT->Children()) {
         if (!play.CanPress(fly->GetInChildren<Button>()->node)) continue;
