@@ -131,8 +131,7 @@ double MeasureFillMilliseconds() {
     if (!page.texture) {
         SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 40, 60, 80, 128));
-        Textures::Upload(page, *pixels);
-        SDL_FreeSurface(pixels);
+        Textures::Upload(page, pixels);
     }
     Batcher batcher;
     Painter painter(batcher, {}, size);

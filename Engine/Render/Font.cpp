@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kEmTexels = 80;
 constexpr int kAtlasWidth = 2048;
-constexpr int kAtlasHeight = 768;
+constexpr int kAtlasHeight = 512;
 constexpr int kGutter = 6;
 constexpr std::u32string_view kExtraLetters = U"©·×–—‘’“”…";
 
@@ -66,8 +66,7 @@ void BuildAtlas() {
         corner.x += picture->w + 2 * kGutter;
         SDL_FreeSurface(picture);
     }
-    Textures::Upload(atlas, *sheet);
-    SDL_FreeSurface(sheet);
+    Textures::Upload(atlas, sheet);
     TTF_CloseFont(font);
 }
 

@@ -16,6 +16,9 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 
+/// A picture and its halvings, in RGBA; none for one that could not be read.
+using Levels = std::vector<Surface>;
+
 // The cook's gutters are wide enough for this many halvings.
 constexpr int kMipLevels = 2;
 // Keeps the sharper level until a picture is drawn at half its size.
@@ -28,7 +31,7 @@ constexpr int kDecoders = 3;
 /// A page that will soon be needed. Only the first few are being decoded.
 struct Wanted {
     Page* page;
-    std::future<Surface> pixels;
+    std::future<Levels> pixels;
 };
 
 List<Page*> resident;
@@ -37,8 +40,37 @@ bool roomIsComing = false;
 int64_t lastDrawnFrame = -2;
 double stalledSeconds = 0;
 
-Surface Decode(const std::filesystem::path& file) {
-    return Surface(IMG_LoadTyped_RW(SDL_RWFromFile(file.c_str(), "rb"), true, "QOI"));
+Surface Halved(const SDL_Surface& whole) {
+    Surface half(SDL_CreateRGBSurfaceWithFormat(0, whole.w / 2, whole.h / 2, 32, SDL_PIXELFORMAT_RGBA32));
+    constexpr Uint32 kEveryOtherByte = 0x00ff00ff;
+    constexpr Uint32 kRounding = 0x00020002;
+    for (int y = 0; y < half->h; ++y) {
+        const Uint32* upper = static_cast<const Uint32*>(whole.pixels) + 2 * y * whole.w;
+        const Uint32* lower = upper + whole.w;
+        Uint32* row = static_cast<Uint32*>(half->pixels) + y * half->w;
+        for (int x = 0; x < half->w; ++x, upper += 2, lower += 2) {
+            const auto mean = [&](int shift) {
+                const auto part = [shift](Uint32 texel) { return texel >> shift & kEveryOtherByte; };
+                const Uint32 sum = part(upper[0]) + part(upper[1]) + part(lower[0]) + part(lower[1]) + kRounding;
+                return (sum >> 2 & kEveryOtherByte) << shift;
+            };
+            row[x] = mean(0) | mean(8);
+        }
+    }
+    return half;
+}
+
+// A software driver takes several times as long to make these, and on the main thread.
+Levels WithMipMaps(Surface picture) {
+    Levels levels;
+    if (!picture || picture->format->format != SDL_PIXELFORMAT_RGBA32) return levels;
+    levels.push_back(std::move(picture));
+    for (int level = 0; level < kMipLevels; ++level) levels.push_back(Halved(*levels.back()));
+    return levels;
+}
+
+Levels Decode(const std::filesystem::path& file) {
+    return WithMipMaps(Surface(IMG_LoadTyped_RW(SDL_RWFromFile(file.c_str(), "rb"), true, "QOI")));
 }
 
 template <class Function>
@@ -47,14 +79,22 @@ Function* GlFunction(const char* name) {
 }
 
 // SDL's renderer has no mip maps of its own, and shrunken sprites shimmer without them.
-void MakeMipMaps(SDL_Texture* texture) {
-    const auto generate = GlFunction<void(GLenum)>("glGenerateMipmap");
-    const auto set = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
-    if (!generate || !set || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+void Fill(SDL_Texture* texture, const Levels& levels) {
+    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
+        SDL_UpdateTexture(texture, nullptr, levels[0]->pixels, levels[0]->pitch);
+        return;
+    }
+    const auto set = GlFunction<decltype(glTexParameterf)>("glTexParameterf");
     set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kMipLevels);
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipBias);
     set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    generate(GL_TEXTURE_2D);
+    GlFunction<decltype(glPixelStorei)>("glPixelStorei")(GL_UNPACK_ROW_LENGTH, 0);
+    // The largest goes last, when the driver has made room for them all and need not move it.
+    for (int level = kMipLevels; level >= 0; --level) {
+        const SDL_Surface& image = *levels[level];
+        GlFunction<decltype(glTexImage2D)>("glTexImage2D")(GL_TEXTURE_2D, level, GL_RGBA8, image.w, image.h, 0, GL_RGBA,
+                                                           GL_UNSIGNED_BYTE, image.pixels);
+    }
     SDL_GL_UnbindTexture(texture);
 }
 
@@ -72,10 +112,13 @@ void Create(Page& page, Vec2 size, SDL_TextureAccess access) {
     resident.push_back(&page);
 }
 
-void Adopt(Page& page, const Surface& pixels) {
-    if (pixels && pixels->format->format == SDL_PIXELFORMAT_RGBA32) return Textures::Upload(page, *pixels);
-    page.broken = true;
-    Log::Error(page.file.string() + ":1: damaged; delete its folder and build again");
+void Adopt(Page& page, const Levels& levels) {
+    if (levels.empty()) {
+        page.broken = true;
+        return Log::Error(page.file.string() + ":1: damaged; delete its folder and build again");
+    }
+    Create(page, {levels[0]->w, levels[0]->h}, SDL_TEXTUREACCESS_STATIC);
+    Fill(page.texture, levels);
 }
 
 double BytesOf(const Page& page) {
@@ -135,10 +178,8 @@ double TakeStalledSeconds() {
     return std::exchange(stalledSeconds, 0);
 }
 
-void Upload(Page& page, SDL_Surface& pixels) {
-    Create(page, {pixels.w, pixels.h}, SDL_TEXTUREACCESS_STATIC);
-    SDL_UpdateTexture(page.texture, nullptr, pixels.pixels, pixels.pitch);
-    MakeMipMaps(page.texture);
+void Upload(Page& page, SDL_Surface* pixels) {
+    Adopt(page, WithMipMaps(Surface(pixels)));
 }
 
 SDL_Texture* MakeTarget(Page& page, Vec2 size) {

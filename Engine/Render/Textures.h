@@ -21,8 +21,8 @@ SDL_BlendMode Premultiplied();
 SDL_Texture* Of(Page& page);
 /// The time that drawing has spent waiting for pages since the last call. The game does not count it as played.
 double TakeStalledSeconds();
-/// Gives a page premultiplied pixels that did not come from a file.
-void Upload(Page& page, SDL_Surface& pixels);
+/// Gives a page premultiplied pixels that did not come from a file, and frees them.
+void Upload(Page& page, SDL_Surface* pixels);
 /// Makes the page something to draw into, unless it already is at that size.
 SDL_Texture* MakeTarget(Page& page, Vec2 size);
 
