@@ -1,0 +1,45 @@
+#include "Scripts/LVLs/LVL6/DoorLVL6.h"
+
+COMPONENT(DoorLVL6);
+
+namespace {
+
+constexpr float kKeyWindowSeconds = 2.5f;
+
+}  // namespace
+
+void DoorLVL6::Describe(Fields& fields) {
+    ActionObject::Describe(fields);
+    FIELDS(keyKepperSA, keyBeeTriggerCollider);
+}
+
+void DoorLVL6::Start() {
+    ActionObject::Start();
+    keyBeeTriggerCollider->SetEnabled(false);
+}
+
+void DoorLVL6::StartAction() {
+    goCollider->SetEnabled(false);
+    player->Freez();
+    StartRoutine(Action());
+}
+
+Routine DoorLVL6::Action() {
+    co_await playerSA->Play(1, "knock_knock");
+    co_await keyKepperSA->Play(0, "show");
+
+    if (beeAction) {
+        co_await Seconds(1.5f);
+    } else {
+        co_await Seconds(0.5f);
+        keyBeeTriggerCollider->SetEnabled(true);
+        co_await Seconds(kKeyWindowSeconds);
+        if (beeAction) co_return;  // the bee's errand releases the hero
+        keyBeeTriggerCollider->SetEnabled(false);
+        co_await Seconds(0.7f);
+    }
+
+    co_await keyKepperSA->Play(0, "hide");
+    player->UnFreez();
+    ColliderEnable();
+}
