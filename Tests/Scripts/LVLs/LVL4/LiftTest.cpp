@@ -1,0 +1,126 @@
+#include "Scripts/LVLs/LVL4/CabinLVL4.h"
+#include "Tests/Scripts/Level.h"
+
+namespace {
+
+using LiftState = ElevatorPuzzleLVL4::State;
+
+class Lift : public Level {
+protected:
+    Lift() {
+        Launch("LVL4");
+        PlayUntilHeroRests();
+        panel = Scenes::Find<ElevatorPuzzleLVL4>();
+        cabin = Scenes::Find<CabinLVL4>();
+    }
+
+    void Open() {
+        The<ActionObjectBee>("UseControls")->StartAction();
+        Play(1.1f);
+    }
+    void Settle() {
+        PlayUntil([&] { return panel->canvasGroup->interactable; });
+    }
+    void Solve(bool turnedOver) {
+        for (int i = 0; i < ElevatorPuzzleLVL4::kKnobs; ++i) {
+            while (panel->currentIndexs[i] != 0) panel->ButtonClick(i), Settle();
+        }
+        if (panel->panelIsUP != turnedOver) panel->RotateButtonClick(), Settle();
+    }
+    void RaiseAndWalkToCabin() {
+        Open();
+        Solve(true);
+        panel->ActionButtonClick();
+        PlayUntilHeroRests();
+        player->NewPath(cabin->targetTransform->Position());
+        PlayUntilHeroRests();
+        Play(2);
+    }
+    /// As a player would who waits for the marker and then takes his time.
+    void TapCabin() {
+        Tap(cabin->node->Position());
+        Play(2);
+    }
+
+    Ref<ElevatorPuzzleLVL4> panel;
+    Ref<CabinLVL4> cabin;
+};
+
+TEST_F(Lift, RidesOnlyWhenSolvedForTheWayThatIsOpen) {
+    const struct {
+        bool solved, turnedOver;
+        LiftState state;
+        bool rides;
+    } presses[] = {
+        {false, false, LiftState::Unsolved, false}, {true, false, LiftState::Down, false},
+        {true, true, LiftState::Up, true},          {false, true, LiftState::Unsolved, false},
+        {true, true, LiftState::Up, false},         {true, false, LiftState::Down, true},
+    };
+    int rides = 0;
+    for (const auto& press : presses) {
+        if (!panel->node->ActiveInHierarchy()) {
+            EXPECT_GT(std::ranges::min(panel->currentIndexs), 0);
+            Open();
+        }
+        if (press.solved) Solve(press.turnedOver);
+        EXPECT_EQ(panel->state, press.state);
+        EXPECT_EQ(panel->gameLightSR->color, panel->colors[press.solved ? 1 : 0]);
+
+        panel->ActionButtonClick();
+        EXPECT_EQ(panel->canvasGroup->interactable, !press.rides);
+        if (!press.rides) continue;
+        ASSERT_TRUE(PlayUntilHeroRests());
+        const bool isFirst = ++rides == 1;
+        EXPECT_EQ(panel->isUP, isFirst);
+        EXPECT_EQ(panel->cabinTriggerCollider->Enabled(), isFirst);
+        EXPECT_EQ(std::exchange(panel->isAngry, false), isFirst);
+    }
+}
+
+TEST_F(Lift, ATurnLocksThePanelAndIsMirroredInTheScene) {
+    Open();
+    const int before = panel->currentIndexs[2];
+    Tap(panel->buttonsT->Child(2)->Position());
+    Tap(panel->buttonsT->Child(2)->Position());
+    Settle();
+    EXPECT_EQ(panel->currentIndexs[2], (before + 1) % 4);
+    EXPECT_NEAR(panel->gameButtonsT->Child(2)->Angle(), panel->currentIndexs[2] * 90, 0.01);
+
+    for (const float halfWay : {90.0f, 270.0f}) {
+        panel->RotateButtonClick();
+        Play(0.25f);
+        EXPECT_NEAR(panel->gameButtonsPanelT->Angle(), halfWay, 25);
+        Settle();
+    }
+}
+
+TEST_F(Lift, OnlyASecondEntryWithinTheWindowCalmsThePig) {
+    RaiseAndWalkToCabin();
+    TapCabin();
+    TapCabin();
+    Play(1.5f);
+    TapCabin();
+    EXPECT_TRUE(panel->isAngry);
+    EXPECT_EQ(cabin->state, CabinLVL4::Caterpillar::Shown);
+
+    TapCabin();
+    TapCabin();
+    EXPECT_FALSE(panel->isAngry);
+    Play(6);
+    EXPECT_EQ(cabin->state, CabinLVL4::Caterpillar::Done);
+}
+
+TEST_F(Lift, TheBeeIsOfferedOnlyWhileHeSitsInACabinReadyToGoDown) {
+    RaiseAndWalkToCabin();
+    const Ref<Collider> beeZone = At("PressButton")->Get<Collider>();
+    for (const LiftState state : {LiftState::Unsolved, LiftState::Up, LiftState::Down}) {
+        panel->state = state;
+        TapCabin();
+        EXPECT_EQ(beeZone->Enabled(), state == LiftState::Down);
+        TapCabin();
+        EXPECT_FALSE(beeZone->Enabled());
+        EXPECT_FALSE(player->isFreezed);
+    }
+}
+
+}  // namespace
