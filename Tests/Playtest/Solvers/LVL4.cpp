@@ -28,7 +28,7 @@ SOLVER(LVL4) {
     } else if (cabin->inside) {
         play.TapObject(isReady ? LiftObject("PressButton") : cabin.Get());
     } else if (panel->isAngry) {
-        (cabin->state == CabinLVL4::Caterpillar::Hidden && play.Visit(LiftObject("UseControls"))) || play.Use(cabin);
+        play.Use(play.Extras() && play.Once("be scared by the pig") ? LiftObject("UseControls") : cabin.Get());
     } else {
         play.Use(isReady ? cabin.Get() : LiftObject("UseControls"));
     }
