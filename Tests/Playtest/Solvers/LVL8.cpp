@@ -12,7 +12,8 @@ void PressFirstWrong(Driver& play, const Node& controls, const auto& shown, cons
 
 void WorkTheFurnace(Driver& play, const FurnacePuzzleLVL8& furnace) {
     if (furnace.state < FurnacePuzzleLVL8::kCodes) {
-        PressFirstWrong(play, *furnace.buttonsPanelT, furnace.currentButtonIndex, furnace.winButtonIndex[furnace.state]);
+        PressFirstWrong(play, *furnace.buttonsPanelT, furnace.currentButtonIndex,
+                        furnace.winButtonIndex[furnace.state]);
     } else {
         PressFirstWrong(play, *furnace.togglesPanelT->Child(0), furnace.currentToggleIndex, furnace.winToggleIndex);
     }
@@ -25,6 +26,12 @@ void TurnAMatchingCard(Driver& play, const PCPuzzleLVL8& pairs) {
     }
 }
 
+/// Empty while it is switched off.
+Ref<ActionObject> ActionNamed(std::string_view name) {
+    const Ref<Node> node = Scenes::FindNode(name);
+    return node ? node->Get<ActionObject>() : nullptr;
+}
+
 }  // namespace
 
 SOLVER(LVL8, 4) {
@@ -33,8 +40,7 @@ SOLVER(LVL8, 4) {
     if (furnace->node->ActiveInHierarchy()) return WorkTheFurnace(play, *furnace);
     if (pairs->node->ActiveInHierarchy()) return TurnAMatchingCard(play, *pairs);
 
-    const auto object = [](const char* name) { return Scenes::FindNode(name)->Get<ActionObject>(); };
-    play.TakeBonus(Scenes::Find<Bonus>()) || play.Visit(object("RingBell")) || play.Visit(object("AskMole")) ||
-        play.Use(object("UseFurnace")) || play.Use(object("UseComputer")) || play.Use(object("CallSister")) ||
-        play.Use<ElevatorLVL8>();
+    play.TakeBonus(Scenes::Find<Bonus>()) || play.Visit(ActionNamed("RingBell")) ||
+        play.Visit(ActionNamed("AskMole")) || play.Use(ActionNamed("UseFurnace")) ||
+        play.Use(ActionNamed("UseComputer")) || play.Use(ActionNamed("CallSister")) || play.Use<ElevatorLVL8>();
 }

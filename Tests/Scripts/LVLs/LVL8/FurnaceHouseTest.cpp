@@ -35,7 +35,8 @@ protected:
         Use("UseFurnace");
         for (const auto& code : furnace->winButtonIndex) Dial(code);
         for (int i = 0; i < 4; ++i) {
-            for (; furnace->currentToggleIndex[i] != furnace->winToggleIndex[i]; Play(0.6f)) furnace->ToggleButtonClick(i);
+            for (; furnace->currentToggleIndex[i] != furnace->winToggleIndex[i]; Play(0.6f))
+                furnace->ToggleButtonClick(i);
         }
         PlayUntilHeroRests();
     }
