@@ -40,7 +40,6 @@ SOLVER(LVL8, 4) {
     if (furnace->node->ActiveInHierarchy()) return WorkTheFurnace(play, *furnace);
     if (pairs->node->ActiveInHierarchy()) return TurnAMatchingCard(play, *pairs);
 
-    play.TakeBonus(Scenes::Find<Bonus>()) || play.Visit(ActionNamed("RingBell")) ||
-        play.Visit(ActionNamed("AskMole")) || play.Use(ActionNamed("UseFurnace")) ||
+    play.Visit(ActionNamed("RingBell")) || play.Visit(ActionNamed("AskMole")) || play.Use(ActionNamed("UseFurnace")) ||
         play.Use(ActionNamed("UseComputer")) || play.Use(ActionNamed("CallSister")) || play.Use<ElevatorLVL8>();
 }
