@@ -1,5 +1,7 @@
 #include "Tests/Playtest/Monkey.h"
 
+#include "Scripts/GameManager/Menu/LevelsMenuTab.h"
+#include "Scripts/GameManager/Menu/Menu.h"
 #include "Tests/Playtest/Solver.h"
 
 void Monkey::Romp(float seconds) {
@@ -13,6 +15,20 @@ void Monkey::Romp(float seconds) {
         });
         if (!PlayerCursor::Instance->IsMenuCast()) Solver::Play(play, random.Range(0.5f, 9.0f));
     }
+}
+
+void Monkey::LeaveByCard() {
+    constexpr float kPatience = 30;
+    play.hands.ReleaseAll();
+    const Menu& menu = *Menu::Instance;
+    const LevelsMenuTab& page = *menu.node->GetInChildren<LevelsMenuTab>();
+    const Interactable* card = page.Cards()[random.Range(0, page.Cards().Count())];
+    play.run.PlayFor(kPatience, [&] {
+        if (!menu.node->Active()) play.hands.PressMenu();
+        play.Wait(Driver::kReactionSeconds);
+        if (!play.Press(card)) play.Press(menu.tabButtonsT->Child(random.Range(0, menu.tabButtonsT->ChildCount())));
+    });
+    if (!Scenes::Loading()) play.run.Fail("no level card could be pressed");
 }
 
 void Monkey::Misbehave() {

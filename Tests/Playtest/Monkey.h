@@ -11,6 +11,9 @@ public:
     /// Returns early when the scene ends.
     void Romp(float seconds);
 
+    /// Opens the menu over whatever is going on, and picks any level.
+    void LeaveByCard();
+
 private:
     void Misbehave();
     void Pause(float longest);

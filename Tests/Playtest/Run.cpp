@@ -20,6 +20,8 @@ constexpr float kSecondsPerAnimationShot = 1.5f;
 Run::Run(const Settings& settings, const std::string& scene)
     : settings(settings), application({.version = QUORIN_VERSION, .windowSize = settings.size, .seed = settings.seed}) {
     if (!settings.shots.empty()) std::filesystem::create_directories(settings.shots);
+    // As if from the saved game of someone who has been everywhere.
+    if (settings.cards) Preferences::SetInt(GameManager::openLvlDataName, Scenes::All().Count() - 1);
     application.Launch(scene);
     Frame();
 }

@@ -15,7 +15,9 @@ struct Settings {
     Hands::Device input = Hands::Device::Mouse;
     Vec2 size{1280, 720};
     float seconds = 60;
+    int laps = 1;
     bool extras = false;
+    bool cards = false;
     bool verbose = false;
     std::filesystem::path shots;
 

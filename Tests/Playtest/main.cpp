@@ -2,7 +2,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 
+#include "Engine/Render/Display.h"
 #include "Tests/Playtest/Bench.h"
 #include "Tests/Playtest/Monkey.h"
 #include "Tests/Playtest/Solver.h"
@@ -27,19 +29,36 @@ void Walk(const Settings& settings, const std::string& scene) {
     FinishScene(play);
 }
 
-void WalkWholeGame(const Settings& settings) {
-    Run run(settings, "");
-    Driver play(run);
+long ResidentMegabytes() {
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * sysconf(_SC_PAGESIZE) >> 20;
+}
+
+void WalkOneLap(Driver& play) {
     const List<SceneInfo>& scenes = Scenes::All();
     for (int next = 1; next <= scenes.Count(); ++next) {
         FinishScene(play);
-        run.FinishLoad();
+        play.run.FinishLoad();
         play.ForgetScene();
         const std::string& expected = scenes[next % scenes.Count()].name;
-        if (Scenes::Active().name != expected) run.Fail("expected to be in " + expected);
+        if (Scenes::Active().name != expected) play.run.Fail("expected to be in " + expected);
     }
-    const std::string stored = Preferences::GetString(AchievementsManager::achievementsDataName, "");
-    std::printf("achievements stored: %s\n", stored.c_str());
+}
+
+void WalkWholeGame(const Settings& settings) {
+    constexpr int kFramesPerPicture = 200;
+    Run run(settings, "");
+    // Laps are for finding leaks, and most memory is pictures.
+    run.onFrame = [&](Application&) {
+        if (settings.laps > 1 && Time::Frame() % kFramesPerPicture == 0) Display::Draw();
+    };
+    Driver play(run);
+    for (int lap = 1; lap <= settings.laps; ++lap) {
+        WalkOneLap(play);
+        const std::string stored = Preferences::GetString(AchievementsManager::achievementsDataName, "");
+        std::printf("lap %d: achievements %s, %ld MB in use\n", lap, stored.c_str(), ResidentMegabytes());
+    }
 }
 
 // A scene that ends before the time is up is played again, so that short ones get their share.
@@ -48,8 +67,14 @@ void Romp(Settings settings, const std::string& scene) {
     for (double left = settings.seconds; left > 0; settings.seed += kSeedStride) {
         Run run(settings, scene);
         Driver play(run);
-        Monkey(play, settings.seed).Romp(static_cast<float>(left));
+        Monkey monkey(play, settings.seed);
+        monkey.Romp(static_cast<float>(left));
         left -= Time::Now();
+        if (settings.cards) {
+            if (!Scenes::Loading()) monkey.LeaveByCard();
+            run.FinishLoad();
+            play.ForgetScene();
+        }
         if (!Scenes::Loading()) play.Recover();
         Solver::Finish(play);
     }
