@@ -60,6 +60,7 @@ void PlayRound(Driver& play, const Runner& machine) {
     play.WaitUntil([&] { return !machine.IsRunning(); }, kPatienceSeconds);
     play.WaitUntil([&] { return machine.canvasGroup->blocksRaycasts || !IsOpen(machine); }, kPatienceSeconds);
     play.Wait(Driver::kReactionSeconds);
+    play.run.Shot("result");
     play.Press(machine.button);
 }
 

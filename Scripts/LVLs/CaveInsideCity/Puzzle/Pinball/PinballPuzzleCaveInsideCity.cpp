@@ -34,7 +34,10 @@ void PinballPuzzleCaveInsideCity::Charge(int index) {
     Controller& controller = controllerList[index];
     controller.isPaid = coins->GetCoins(kChargePrice, activityIndex);
     if (!controller.isPaid) return PlaySound(wrongAC);
-    if (chargeCoroutine) controller.forseBarImage->fillAmount = 0;
+    // The bar that is cut short may be another launcher's, and would stay part full.
+    if (chargeCoroutine) {
+        for (const Controller& each : controllerList) each.forseBarImage->fillAmount = 0;
+    }
     RestartRoutine(chargeCoroutine, C_Charge(controller.forseBarImage, 1, kChargeSeconds));
 }
 
