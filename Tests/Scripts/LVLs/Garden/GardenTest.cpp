@@ -1,0 +1,92 @@
+#include "Scripts/LVLs/Garden/ScarecrowTriggerGarden.h"
+#include "Tests/Scripts/Level.h"
+#include "Tests/Support/Packing.h"
+
+namespace {
+
+class Garden : public Level {
+protected:
+    void Arrive() {
+        Launch("Garden");
+        PlayUntilHeroRests();
+        scarecrow = Scenes::Find<ScarecrowTriggerGarden>();
+        crows = scarecrow->crowsGarden;
+    }
+    void Shake(int taps) {
+        for (int i = 0; i < taps; ++i) scarecrow->StartAction();
+    }
+    bool PlayUntilStill() {
+        return PlayUntil([&] { return !scarecrow->shake; });
+    }
+
+    Ref<ScarecrowTriggerGarden> scarecrow;
+    Ref<CrowsGarden> crows;
+};
+
+TEST_F(Garden, OnlyTheFourthTapOfOneShakeOpensTheBeds) {
+    Arrive();
+    for (const int taps : {3, 1, 4}) {
+        Shake(taps);
+        ASSERT_TRUE(PlayUntilStill());
+        EXPECT_EQ(scarecrow->secondNodeMoveZoneGO->Active(), taps == 4);
+        EXPECT_FALSE(player->isFreezed);
+    }
+    for (const auto& crow : crows->crowList) EXPECT_FALSE(crow.triggerCollider->Enabled());
+}
+
+TEST_F(Garden, AShakeThatIsCutShortIsForgottenAndTheCrowReturns) {
+    Arrive();
+    crows->crowList[0].triggerCollider->SetEnabled(false);
+    crows->CrowFly(0);
+    Shake(4);
+    Play(1);
+    scarecrow->node->SetActive(false);
+    EXPECT_FALSE(scarecrow->shake);
+    EXPECT_EQ(scarecrow->activationCount, 0);
+    EXPECT_FALSE(scarecrow->isLongShake);
+    EXPECT_TRUE(PlayUntil([&] { return crows->crowList[0].triggerCollider->Enabled(); }));
+}
+
+TEST_F(Garden, ACrowThatWaitsOutALongShakeStaysOutOfSight) {
+    Arrive();
+    const CrowsGarden::Crow& crow = crows->crowList[0];
+    crows->CrowFly(0);
+    PlayUntil([&] { return crow.isOutOfSight; });
+    const Vec2 away = crow.sa->BoneToWorld("crow").origin;
+    Play(2);
+    Shake(4);
+    PlayUntil([&] { return scarecrow->isDriveAwayCrow; });
+    Play(0.5f);
+    EXPECT_EQ(crow.sa->BoneToWorld("crow").origin, away);
+}
+
+TEST_F(Garden, EveryVariantTilesTheCrate) {
+    Launch("Garden");
+    const Ref<VegatablesPuzzleGarden> crate = Scenes::Find<VegatablesPuzzleGarden>();
+    EXPECT_GE(crate->variantList.Count(), 3);
+    for (const auto& variant : crate->variantList) {
+        List<VegatablesPuzzleGarden::Cells> shapes;
+        for (const int index : variant.elementIndexArray) {
+            const List<Vec2>& cells = crate->elementList[index].cellPosList;
+            shapes.emplace_back(cells.begin(), cells.end());
+        }
+        VegatablesPuzzleGarden::Cells origins;
+        EXPECT_TRUE(Pack(shapes, origins)) << testing::PrintToString(variant.elementIndexArray);
+    }
+}
+
+TEST_F(Garden, EveryGardenHoldsThreeWantedVegetables) {
+    std::set<std::string> wishes;
+    for (uint64_t seed = 0; seed < 24; ++seed) {
+        Restart({.seed = seed});
+        Launch("Garden");
+        const Ref<VegatablesGarden> beds = Scenes::Find<VegatablesGarden>();
+        wishes.insert(beds->winSpriteList[0]->name);
+        EXPECT_FALSE(beds->puzzleTriggerGO->Active());
+        for (const Node* slot : beds->vegatableTList) beds->VegatablesCheck(slot->Get<SpriteRenderer>()->sprite);
+        EXPECT_TRUE(beds->puzzleTriggerGO->Active()) << "seed " << seed;
+    }
+    EXPECT_EQ(wishes.size(), 4u);
+}
+
+}  // namespace
