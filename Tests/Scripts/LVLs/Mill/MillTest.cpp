@@ -1,0 +1,132 @@
+#include "Scripts/LVLs/Mill/GearChain.h"
+#include "Scripts/LVLs/Mill/GearsPuzzleMill.h"
+#include "Scripts/LVLs/Mill/SpacePuzzleMill.h"
+#include "Tests/Scripts/Level.h"
+
+namespace {
+
+class Mill : public Level {
+protected:
+    Mill() {
+        Launch("Mill");
+        PlayUntilHeroRests();
+        gears = Scenes::Find<GearsPuzzleMill>();
+    }
+
+    void OpenGears() {
+        gears->isFindGear = true;
+        gears->ActivePuzzle();
+        ASSERT_TRUE(PlayUntil([&] { return gears->canvasGroup->blocksRaycasts; }));
+    }
+
+    /// Lets go of the gear at that place of the board, and plays no frame.
+    void Drop(int index, Vec2 place) {
+        GearGearsPuzzleMill& gear = *gears->gearList[index];
+        gear.OnBeginDrag({});
+        gear.node->SetLocalPosition(place);
+        gear.OnEndDrag({});
+    }
+    Vec2 PlaceOf(int index) const { return gears->holderList[index]->LocalPosition(); }
+
+    /// How far the nearest tooth is past the line to the other gear, in teeth.
+    static float Phase(const GearGearsPuzzleMill& gear, const GearGearsPuzzleMill& other) {
+        return (gear.node->LocalAngle() + 90 - AngleOf(other.defLocalPos - gear.defLocalPos)) *
+               static_cast<float>(gear.cogCount) / 360;
+    }
+
+    Ref<GearsPuzzleMill> gears;
+};
+
+TEST_F(Mill, EveryChainCanBeRebuiltInAnyOrderAndItsTeethMesh) {
+    OpenGears();
+    gears->isWin = true;  // keeps the overlay open
+    for (int round = 0; round < 60; ++round) {
+        gears->SequenceGear();
+        gears->lostGearGO->SetActive(true);
+        ASSERT_GE(gears->gearList.Count(), 7);
+        List<int> order;
+        for (int i = 1; i < gears->gearList.Count() - 1; ++i) order.push_back(i);
+        Random::Shuffle(order);
+        for (const int i : order) {
+            Drop(i, PlaceOf(i) + Vec2(5));
+            Frames(2);
+        }
+        for (int i = 1; i < gears->gearList.Count(); ++i) {
+            const auto gear = gears->gearList[i], driver = gears->gearList[i - 1];
+            ASSERT_TRUE(gear->connectedGearList.Contains(driver)) << "round " << round;
+            EXPECT_NEAR(std::abs(std::remainder(Phase(*gear, *driver) + Phase(*driver, *gear), 1.0f)), 0.5f, 0.02f);
+        }
+    }
+}
+
+TEST_F(Mill, AGearGrabbedWhileItGlidesMeshesWithNothing) {
+    OpenGears();
+    const auto gear = gears->gearList[1];
+    Drop(1, PlaceOf(1));
+    Drop(1, {0, -3000});
+    Frames(2);
+    gear->OnBeginDrag({});
+    Play(2);
+    EXPECT_TRUE(gear->connectedGearList.empty());
+    EXPECT_TRUE(gears->mainGear->connectedGearList.empty());
+
+    Drop(1, GearChain::kStack);
+    EXPECT_EQ(gear->defLocalPos, GearChain::kStack);
+    EXPECT_FALSE(gears->GearGenerateButton->node->ActiveInHierarchy());
+}
+
+TEST_F(Mill, EveryRiddleHasExactlyOneRightAnswer) {
+    const auto quiz = Scenes::Find<SpacePuzzleMill>();
+    for (int round = 0; round < 300; ++round) {
+        quiz->GenPuzzle();
+        List<Ref<Image>> planets = quiz->planetsT->GetAllInChildren<Image>();
+        std::ranges::sort(planets, {}, [](const Image* body) { return Length(body->node->LocalPosition()); });
+        for (int i = 0; i < quiz->answerArray.Count(); ++i) {
+            const auto isSame = [](const Image* a, const Image* b) {
+                return a->color == b->color && a->node->LocalScale() == b->node->LocalScale();
+            };
+            // The sun and the answer's chart come first.
+            ASSERT_EQ(
+                std::equal(planets.begin() + 1, planets.end(), quiz->answerArray[i].imageArray.begin() + 1, isSame),
+                i == quiz->winIndex);
+        }
+    }
+}
+
+TEST_F(Mill, TheMachineStaysDownOnlyWithFourTapsAndTheHook) {
+    const auto winch = Scenes::Find<LeverageTriggerMill>();
+    struct Case {
+        int taps;
+        bool isHook;
+        float lowest, last;
+    };
+    for (const Case run : {Case{3, true, 4.4f, 6.6f}, Case{4, false, 0, 6.6f}, Case{4, true, 0, 0}}) {
+        player->node->SetPosition(winch->leverageSA->node->Position());
+        winch->isHook = run.isHook;
+        for (int i = 0; i < run.taps; ++i) winch->StartAction();
+        float lowest = 10;
+        ASSERT_TRUE(PlayUntil([&] {
+            lowest = std::min(lowest, winch->flyMachineT->LocalPosition().y);
+            return !player->isFreezed;
+        }));
+        EXPECT_NEAR(lowest, run.lowest, 0.15f);
+        EXPECT_NEAR(winch->flyMachineT->LocalPosition().y, run.last, 0.01f);
+        EXPECT_EQ(winch->flyMachineTriggerGO->Active(), run.last == 0);
+    }
+}
+
+TEST_F(Mill, TheGhostWaitsUntilTheHeroIsFree) {
+    The<ActionObjectBee>("TouchStone")->StartAction();
+    ASSERT_TRUE(PlayUntilHeroRests());
+    player->Freez();
+    player->node->SetPosition({22, 0});
+    Play(12);
+    EXPECT_TRUE(player->isFreezed);
+    EXPECT_TRUE(At("Wisp")->Active());
+
+    player->UnFreez();
+    EXPECT_TRUE(PlayUntil([] { return AchievementsManager::Instance->isReceived(8); }));
+    EXPECT_FALSE(player->isFreezed);
+}
+
+}  // namespace
