@@ -81,7 +81,7 @@ TEST_F(CrystalHall, ClosingDuringTheWinningShotStillChargesTheCrystal) {
     EXPECT_EQ(crane->phase, Crane::kToLocomotive);
     EXPECT_FALSE(device->isAction);
     for (const auto& face : device->crystalPartSRList) EXPECT_EQ(face->color, device->winColor);
-    EXPECT_TRUE(device->crystalT->GetInChildren<ParticleSystem>()->IsPlaying());
+    EXPECT_TRUE(crane->crystalT->Find("Charge")->Active());
 }
 
 TEST_F(CrystalHall, OnlyTheLastFourRingsCount) {
