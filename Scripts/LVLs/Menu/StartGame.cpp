@@ -2,17 +2,14 @@
 
 #include "Scripts/GameManager/GameManager.h"
 #include "Scripts/GameManager/Levels.h"
+#include "Scripts/Misc/Help/PressHint.h"
 #include "Scripts/Misc/Tweens.h"
 
 COMPONENT(StartGame);
 
 namespace {
 
-constexpr float kHintDelay = 3;
 constexpr float kHintFadeSeconds = 1;
-constexpr int kPresses = 3;
-constexpr float kPressedScale = 0.8f;
-constexpr float kPressSeconds = 0.5f;
 
 }  // namespace
 
@@ -28,15 +25,7 @@ void StartGame::Start() {
 }
 
 Routine StartGame::C_PressImage() {
-    while (true) {
-        co_await Seconds(kHintDelay);
-        co_await C_AlphaChange(pressImage, 1, kHintFadeSeconds);
-        for (int i = 0; i < kPresses; ++i) {
-            co_await C_ScaleChange(pressImage->node, kPressedScale, kPressSeconds);
-            co_await C_ScaleChange(pressImage->node, 1, kPressSeconds);
-        }
-        co_await C_AlphaChange(pressImage, 0, kHintFadeSeconds);
-    }
+    return C_PressHint(pressImage);
 }
 
 void StartGame::Play() {

@@ -2,6 +2,7 @@
 
 #include "Scripts/GameManager/SystemEventManager.h"
 #include "Scripts/Misc/Cursor/Inputactions.h"
+#include "Scripts/Singleton.h"
 
 COMPONENT(MultiplatformCursor);
 
@@ -16,8 +17,7 @@ constexpr float kPadding = 30;
 }  // namespace
 
 void MultiplatformCursor::Awake() {
-    if (Instance && Instance != this) return node->Destroy();
-    Instance = this;
+    if (!ClaimInstance(Instance, this)) return;
 
     const auto actions = std::make_shared<Inputactions>();
     playerInput = node->Get<PlayerInput>();

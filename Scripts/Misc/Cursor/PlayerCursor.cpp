@@ -3,6 +3,7 @@
 #include "Scripts/ActionObject/ActionObject.h"
 #include "Scripts/ActionObject/ActionObjectBee.h"
 #include "Scripts/GameManager/UIEventManager.h"
+#include "Scripts/Singleton.h"
 
 COMPONENT(PlayerCursor);
 
@@ -13,8 +14,7 @@ constexpr float kPickRadius = 0.01f;
 }  // namespace
 
 void PlayerCursor::Awake() {
-    if (Instance && Instance != this) return node->Destroy();
-    Instance = this;
+    if (!ClaimInstance(Instance, this)) return;
     inputAction = std::make_unique<Inputactions>();
     inputAction->Player.Enable();
 }
