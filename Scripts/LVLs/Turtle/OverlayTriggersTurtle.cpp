@@ -1,0 +1,4 @@
+#include "Scripts/LVLs/Turtle/OverlayTriggersTurtle.h"
+
+COMPONENT(TeaPuzzleTriggerTurtle);
+COMPONENT(GlassesPuzzleTriggerTurtle);

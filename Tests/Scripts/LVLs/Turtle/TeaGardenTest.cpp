@@ -1,0 +1,129 @@
+#include "Scripts/LVLs/Turtle/BigPlantTriggerTurtle.h"
+#include "Scripts/LVLs/Turtle/OverlayTriggersTurtle.h"
+#include "Tests/Scripts/Level.h"
+#include "Tests/Support/LensSearch.h"
+
+namespace {
+
+class TeaGarden : public Level {
+protected:
+    enum class Verdict { TooLittle, Right, TooMuch };
+
+    TeaGarden() {
+        Launch("Turtle");
+        PlayUntilHeroRests();
+        tea = Scenes::Find<TeaPuzzleTurtle>();
+    }
+    static bool Offered(Ref<Node> item) { return CanvasGroup::AllowsRaycasts(*item); }
+    bool Await(Ref<Node> item, float seconds = 30) {
+        return PlayUntil([&] { return Offered(item); }, seconds);
+    }
+    static void Click(Ref<Node> item) { item->GetInChildren<Button>()->onClick(); }
+    void Open() {
+        tea->node->SetActive(true);
+        tea->ActivePuzzle();
+    }
+    void Pour(Ref<Node> item, const std::function<bool()>& enough) {
+        ASSERT_TRUE(Await(item));
+        Click(item);
+        Await(item);
+        PlayUntil(enough);
+        if (Offered(item)) Click(item);
+    }
+    void PourLeaves(int extraLayers = 0) {
+        Pour(tea->jarT, [&] { return tea->teaLayerIndex == tea->target + extraLayers - 1; });
+    }
+    void PourTea(Ref<Node> pot, float miss = 0) {
+        const float inFlight = TeaPuzzleTurtle::kTeaDropsInFlight * tea->blackTeaLiquid.timeStep / 10 * 700;
+        ASSERT_TRUE(Await(pot));
+        if (const float lack = tea->target + miss - tea->Level(); lack < 2 * inFlight) {
+            return Pour(pot, [&] { return Play(1), true; });  // a dash
+        }
+        Pour(pot, [&] { return tea->Level() >= tea->target + miss - inFlight; });
+    }
+    void ReachSweetener(Ref<Node> pot) {
+        Open();
+        PourLeaves();
+        PourTea(pot);
+    }
+
+    Ref<TeaPuzzleTurtle> tea;
+};
+
+TEST_F(TeaGarden, LeavesAreJudgedByWholeLayers) {
+    Open();
+    for (const auto& [extraLayers, verdict] :
+         {std::pair{1, Verdict::TooMuch}, {-1, Verdict::TooLittle}, {0, Verdict::Right}}) {
+        const int asked = tea->target;
+        PourLeaves(extraLayers);
+        Play(7);
+        EXPECT_EQ(Offered(tea->teaPotT), verdict == Verdict::Right);
+        EXPECT_EQ(Offered(tea->jarT), verdict != Verdict::Right);
+        EXPECT_EQ(tea->teaLayerIndex, verdict == Verdict::TooMuch ? 0 : asked + extraLayers);
+    }
+}
+
+TEST_F(TeaGarden, TeaIsJudgedWithinThirtyOfTheMarker) {
+    Open();
+    PourLeaves();
+    for (const auto& [miss, verdict] :
+         {std::pair{300, Verdict::TooMuch}, {36, Verdict::TooMuch}, {-36, Verdict::TooLittle}, {0, Verdict::Right}}) {
+        PourTea(tea->teaPotT, miss);
+        Play(7);
+        EXPECT_EQ(tea->Level() == 0, verdict == Verdict::TooMuch) << miss;
+        EXPECT_EQ(Offered(tea->honeyPotT), verdict == Verdict::Right) << miss;
+    }
+}
+
+TEST_F(TeaGarden, TheSweetenerWinsOnlyNearTheBrim) {
+    ReachSweetener(tea->teaPotT);
+    for (const auto& [stopAt, wins] : {std::pair{0, false}, {630, true}}) {
+        const float level = stopAt;
+        Pour(tea->honeyPotT, [&] { return tea->Level() >= level; });
+        Play(3.5f);
+        EXPECT_EQ(tea->isWin, wins) << tea->Level();
+    }
+}
+
+TEST_F(TeaGarden, NeitherClosingNorReopeningSkipsACupAndTheThirdOpensTheGlasses) {
+    const struct {
+        Ref<Node> pot, sweetener;
+    } cups[] = {{tea->teaPotT, tea->honeyPotT}, {tea->jugT, tea->honeyPotT}, {tea->teaPotT, tea->caramelT}};
+    int served = 0;
+    for (const auto& cup : cups) {
+        EXPECT_FALSE(tea->glassesPuzzleTriggerCollider2D->Enabled());
+        Open();
+        ReachSweetener(cup.pot);
+        ASSERT_TRUE(Await(cup.sweetener));
+        Click(cup.sweetener);
+        ASSERT_TRUE(PlayUntil([&] { return tea->ClosePuzzle(), !player->isFreezed; }, 40));
+        EXPECT_EQ(tea->phaseIndex, 2 * ++served);
+
+        player->Freez();
+        Play(5);
+        EXPECT_TRUE(player->isFreezed);
+    }
+    EXPECT_TRUE(tea->glassesPuzzleTriggerCollider2D->Enabled());
+}
+
+TEST_F(TeaGarden, TheLotusLeavesAHeroAloneWhomAnotherActionHolds) {
+    Scenes::Find<BigPlantTriggerTurtle>()->StartAction();
+    player->Freez();
+    Play(10);
+    EXPECT_TRUE(player->isFreezed);
+}
+
+TEST_F(TeaGarden, EveryDealOfLensesTakesFewPresses) {
+    const GlassesPuzzleTurtle& glasses = *Scenes::Find<GlassesPuzzleTurtle>();
+    const List<Ref<Node>> cells = glasses.node->Find("Cells")->Children();
+    for (const Node* left : cells) {
+        for (const Node* right : cells) {
+            if (left == right) continue;
+            const auto presses = ShortestPresses(glasses, {left, right});
+            ASSERT_TRUE(presses);
+            EXPECT_LE(presses->Count(), 16) << left->name << " and " << right->name;
+        }
+    }
+}
+
+}  // namespace
