@@ -51,7 +51,8 @@ bool RideLeaf(Driver& play, const char* name) {
 
 SOLVER(Turtle) {
     if (BrewTea(play) || TurnALensRing(play) || play.Use<ExitTriggerTurtle>()) return;
-    if (play.Use<StonePlantTriggerTurtle>() || RideLeaf(play, "LeafDown") || play.Visit<BigPlantTriggerTurtle>()) return;
+    if (play.Use<StonePlantTriggerTurtle>() || RideLeaf(play, "LeafDown") || play.Visit<BigPlantTriggerTurtle>())
+        return;
 
     const Ref<Collider> stones = Scenes::Find<StonePlantTriggerTurtle>()->node->Parent()->Get<Collider>();
     if (stones->Enabled()) return void(RideLeaf(play, "LeafUp"));

@@ -130,7 +130,8 @@ Routine GlassesPuzzleTurtle::C_Win() {
     const Vec2 start = gameGlassesT->Position(), end = gameTargetGlassesT->Position();
     const Vec2 control = (start + end) / 2.0f + kDeliveryPull;
     co_await Tween(kDeliverySeconds, [&](float t) {
-        gameGlassesT->SetPosition(QuadraticBezier(start, control, gameTargetGlassesT->Position(), Easing::InOutSine(t)));
+        gameGlassesT->SetPosition(
+            QuadraticBezier(start, control, gameTargetGlassesT->Position(), Easing::InOutSine(t)));
     });
     gameGlassesT->SetPosition(end);
     gameGlassesT->SetParent(gameTargetGlassesT);

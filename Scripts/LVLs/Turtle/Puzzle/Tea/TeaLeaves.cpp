@@ -47,8 +47,10 @@ Routine TeaPuzzleTurtle::C_JarAction() {
     co_await C_StartTeaFall();
     co_await C_ItemWithTopStopAction(jarItem);
     isFirstItemAction = false;
-    if (teaLayerIndex == target) StartRoutine(C_PrepareSecondItem());
-    else if (teaLayerIndex > target) StartRoutine(C_RestartJar());
+    if (teaLayerIndex == target)
+        StartRoutine(C_PrepareSecondItem());
+    else if (teaLayerIndex > target)
+        StartRoutine(C_RestartJar());
 }
 
 Routine TeaPuzzleTurtle::C_ItemWithTopStartAction(Item item) {

@@ -116,8 +116,10 @@ Routine TeaPuzzleTurtle::C_TeaPotStopAction(Item item, Liquid liquid) {
     co_await Seconds(kTeaSettleSeconds);
     isSecondItemAction = false;
     item.canvasGroup->blocksRaycasts = true;
-    if (Level() > target + kTolerance) StartRoutine(C_RestartTeaPot(item.canvasGroup, liquid));
-    else if (Level() >= target - kTolerance) StartRoutine(C_PrepareThirdItem(item.canvasGroup));
+    if (Level() > target + kTolerance)
+        StartRoutine(C_RestartTeaPot(item.canvasGroup, liquid));
+    else if (Level() >= target - kTolerance)
+        StartRoutine(C_PrepareThirdItem(item.canvasGroup));
 }
 
 Routine TeaPuzzleTurtle::C_RestartTeaPot(Ref<CanvasGroup> itemCG, Liquid liquid) {

@@ -168,9 +168,8 @@ Routine TeaPuzzleTurtle::C_ShowItem(Item item, bool isShow) {
 }
 
 Routine TeaPuzzleTurtle::C_Tilt(Item item, float startAngle, float endAngle) {
-    co_await Tween(kItemSeconds, [&](float t) {
-        item.transform->SetLocalAngle(Easing::GetInOutBack(startAngle, endAngle, t));
-    });
+    co_await Tween(kItemSeconds,
+                   [&](float t) { item.transform->SetLocalAngle(Easing::GetInOutBack(startAngle, endAngle, t)); });
 }
 
 Routine TeaPuzzleTurtle::C_Verdict(bool isRight) {

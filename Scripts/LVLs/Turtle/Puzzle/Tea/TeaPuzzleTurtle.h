@@ -111,7 +111,7 @@ private:
     static constexpr float kMarkerOffset = 108;
 
     enum Cup { kBlackTea, kMilkTea, kGreenTea, kCups };
-    enum Loop { kLeavesLoop, kTeaLoop, kSweetLoop };
+    static constexpr int kLeavesLoop = 0, kTeaLoop = 1, kSweetLoop = 2;
 
     int CurrentCup() const { return phaseIndex / 2; }
     bool IsNewCup() const { return phaseIndex % 2 == 0 && CurrentCup() < kCups; }
