@@ -67,7 +67,7 @@ TEST_F(TeaGarden, TeaIsJudgedWithinThirtyOfTheMarker) {
     Open();
     PourLeaves();
     for (const auto& [miss, verdict] :
-         {std::pair{300, Verdict::TooMuch}, {36, Verdict::TooMuch}, {-36, Verdict::TooLittle}, {0, Verdict::Right}}) {
+         {std::pair{90, Verdict::TooMuch}, {36, Verdict::TooMuch}, {-36, Verdict::TooLittle}, {0, Verdict::Right}}) {
         PourTea(tea->teaPotT, miss);
         Play(7);
         EXPECT_EQ(tea->Level() == 0, verdict == Verdict::TooMuch) << miss;

@@ -77,7 +77,7 @@ void TeaPuzzleTurtle::ActivePuzzle() {
 
 void TeaPuzzleTurtle::ClosePuzzle() {
     // A win closes the overlay itself, and a second close would release the hero inside whatever he does next.
-    if (!isSweetening && !isWin) StartRoutine(C_ClosePuzzle());
+    if (canvasGroup->blocksRaycasts && !isSweetening && !isWin) StartRoutine(C_ClosePuzzle());
 }
 
 void TeaPuzzleTurtle::LiquidSetActive(bool isActive) {
