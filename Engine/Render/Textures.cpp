@@ -25,7 +25,7 @@ constexpr int kMipLevels = 2;
 constexpr float kMipBias = -0.5f;
 
 // While one scene fades into the next, both are in memory. What does not fit waits until the old one is gone.
-constexpr double kPrefetchBudgetBytes = 200e6;
+constexpr double kPrefetchBudgetBytes = 185e6;
 constexpr int kDecoders = 3;
 
 /// A page that will soon be needed. Only the first few are being decoded.
@@ -79,11 +79,8 @@ Function* GlFunction(const char* name) {
 }
 
 // SDL's renderer has no mip maps of its own, and shrunken sprites shimmer without them.
-void Fill(SDL_Texture* texture, const Levels& levels) {
-    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
-        SDL_UpdateTexture(texture, nullptr, levels[0]->pixels, levels[0]->pitch);
-        return;
-    }
+bool FillThroughOpenGl(SDL_Texture* texture, const Levels& levels) {
+    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return false;
     const auto set = GlFunction<decltype(glTexParameterf)>("glTexParameterf");
     set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kMipLevels);
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipBias);
@@ -96,6 +93,7 @@ void Fill(SDL_Texture* texture, const Levels& levels) {
                                                            GL_UNSIGNED_BYTE, image.pixels);
     }
     SDL_GL_UnbindTexture(texture);
+    return true;
 }
 
 void Release(Page& page) {
@@ -117,8 +115,12 @@ void Adopt(Page& page, const Levels& levels) {
         page.broken = true;
         return Log::Error(page.file.string() + ":1: damaged; delete its folder and build again");
     }
-    Create(page, {levels[0]->w, levels[0]->h}, SDL_TEXTUREACCESS_STATIC);
-    Fill(page.texture, levels);
+    // The storage that SDL makes is replaced at once, and its geometry call does not care what size it thinks that is.
+    Create(page, Vec2(1), SDL_TEXTUREACCESS_STATIC);
+    page.size = {levels[0]->w, levels[0]->h};
+    if (FillThroughOpenGl(page.texture, levels)) return;
+    Create(page, page.size, SDL_TEXTUREACCESS_STATIC);
+    SDL_UpdateTexture(page.texture, nullptr, levels[0]->pixels, levels[0]->pitch);
 }
 
 double BytesOf(const Page& page) {
@@ -131,7 +133,7 @@ void KeepDecodersBusy() {
     for (const Page* page : resident) bytes += BytesOf(*page);
     for (Wanted& next : wanted | std::views::take(kDecoders)) {
         bytes += BytesOf(*next.page);
-        if (roomIsComing && bytes > kPrefetchBudgetBytes) return;
+        if (bytes > kPrefetchBudgetBytes && (roomIsComing || &next != &wanted[0])) return;
         if (!next.pixels.valid()) next.pixels = std::async(std::launch::async, Decode, next.page->file);
     }
 }

@@ -18,33 +18,49 @@ std::string SceneFile(const SceneInfo& scene) {
     return scene.name + "/scene.yaml";
 }
 
-/// Fills the caches on a worker thread. Mistakes are left for the build to meet again and report.
-void ReadAhead(const SceneInfo& scene) try {
+// These two fill the caches on worker threads. Mistakes are left for the build to meet again and report.
+
+void ReadTexts(const SceneInfo& scene) try {
     Data::Load(SceneFile(scene));
     for (const std::string subfolder : {"Rigs", "Prefabs"}) {
         for (const AssetName& name : Content::Match({scene.name, "*"}, subfolder, ".yaml")) {
             Data::Load(name.File(subfolder, ".yaml"));
         }
     }
+} catch (const ContentError&) {
+}
+
+void ReadSheets(const SceneInfo& scene) try {
     for (const AssetName& name : Content::Match({scene.name, "*"}, "Art", ".svg")) Sheet::Load(name);
 } catch (const ContentError&) {
 }
 
-/// A scene on its way in: read, then built while still asleep, then given its textures.
+bool IsDone(const std::future<void>& work) {
+    return work.valid() && work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+/// A scene on its way in: read, then built while still asleep, and meanwhile given its textures.
 struct Load {
     SceneInfo scene;
-    std::future<void> reading;
+    std::future<void> texts;
+    std::future<void> sheets;
     Node holder;
     bool built = false;
     bool broken = false;
     bool allowed = false;
 
+    void FetchPictures() {
+        if (!sheets.valid()) return;
+        sheets.get();
+        Textures::Prefetch(scene.name);
+    }
+
     void Build() {
         if (std::exchange(built, true)) return;
-        reading.get();
+        FetchPictures();
+        texts.get();
         try {
             BuildSceneFile(SceneFile(scene), holder);
-            Textures::Prefetch(scene.name);
         } catch (const ContentError& error) {
             Log::Error(error.what());
             broken = true;
@@ -96,7 +112,8 @@ void Launch(const std::string& sceneName) {
     const std::string& name = sceneName.empty() ? Scenes::All()[0].name : sceneName;
     const auto listed = std::ranges::find(Scenes::All(), name, &SceneInfo::name);
     active = listed == Scenes::All().end() ? SceneInfo{name} : *listed;
-    ReadAhead(active);
+    const auto texts = std::async(std::launch::async, ReadTexts, active);
+    ReadSheets(active);
     Textures::Prefetch(active.name);
     BuildSceneFile(Data::Load(kSceneListFile)["kept"].Text(), keptAtLaunch.emplace());
     BuildSceneFile(SceneFile(active), sceneAtLaunch.emplace());
@@ -105,7 +122,8 @@ void Launch(const std::string& sceneName) {
 void Advance() {
     if (sceneAtLaunch) WakeFirstScene();
     if (!load) return;
-    if (!load->built && load->reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready) load->Build();
+    if (IsDone(load->sheets)) load->FetchPictures();
+    if (IsDone(load->texts)) load->Build();
     if (load->allowed && load->Ready()) SwapScenes();
 }
 
@@ -140,7 +158,8 @@ void BeginLoad(int buildIndex) {
     const SceneInfo& scene = All()[buildIndex];
     load.emplace();
     load->scene = scene;
-    load->reading = std::async(std::launch::async, ReadAhead, scene);
+    load->texts = std::async(std::launch::async, ReadTexts, scene);
+    load->sheets = std::async(std::launch::async, ReadSheets, scene);
 }
 
 float LoadProgress() {

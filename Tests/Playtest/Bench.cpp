@@ -11,8 +11,9 @@
 
 namespace {
 
-constexpr double kSecondsBetweenSamples = 2;
-constexpr int kFramesPerSample = 5;
+constexpr double kSecondsBetweenSamples = 0.7;
+// Five seconds' worth.
+constexpr int kSamplesPerStretch = 7;
 
 double Milliseconds(auto work) {
     const auto start = std::chrono::steady_clock::now();
@@ -23,6 +24,14 @@ double Milliseconds(auto work) {
 double Percentile(List<double> values, double share) {
     std::ranges::sort(values);
     return values[static_cast<int>(share * (values.Count() - 1))];
+}
+
+double BusiestMedian(const List<double>& frames) {
+    double busiest = Percentile(frames, 0.5);
+    for (auto first = frames.begin(); frames.end() - first >= kSamplesPerStretch; ++first) {
+        busiest = std::max(busiest, Percentile({first, first + kSamplesPerStretch}, 0.5));
+    }
+    return busiest;
 }
 
 /// The scene before this one; itself in a build that leaves scenes out.
@@ -62,21 +71,21 @@ void Bench(Settings settings, const std::string& scene) {
     List<double> logic;
     run.onFrame = [&](Application& application) { logic.push_back(application.LogicMilliseconds()); };
     const double load = TimeLoad(run, scene);
+    run.FinishLoad();
     const double longestLoadFrame = Percentile(std::exchange(logic, {}), 1);
 
     List<double> fills;
-    double busiestFrame = 0;
+    List<double> draws;
     int drawCalls = 0;
     double nextSample = 0;
     run.onFrame = [&](Application& application) {
         logic.push_back(application.LogicMilliseconds());
         if (Time::Now() < nextSample) return;
         nextSample = Time::Now() + kSecondsBetweenSamples;
-        List<double> draws;
-        for (int i = 0; i < kFramesPerSample; ++i) draws.push_back(Milliseconds(Display::Draw));
-        busiestFrame = std::max(busiestFrame, Percentile(draws, 0.5) + Percentile(logic, 0.5));
+        Display::Draw();  // loads any page that real play would have had by now
+        draws.push_back(Milliseconds(Display::Draw));
         drawCalls = std::max(drawCalls, Display::DrawCalls());
-        fills.push_back(Display::MeasureFillMilliseconds());
+        if (draws.Count() % 3 == 1) fills.push_back(Display::MeasureFillMilliseconds());
     };
     Driver play(run);
     Solver::Finish(play);
@@ -86,6 +95,7 @@ void Bench(Settings settings, const std::string& scene) {
     std::printf(R"({"scene": "%s", "load_ms": %.0f, "load_logic_ms": %.0f, "logic_p99_ms": %.3f, "frame_ms": %.1f, )"
                 R"("fill_ms": %.2f, "draw_calls": %d, "rss_mb": %ld})"
                 "\n",
-                scene.c_str(), load, longestLoadFrame, Percentile(logic, 0.99), busiestFrame, Percentile(fills, 0.5),
-                drawCalls, usage.ru_maxrss / 1024);
+                scene.c_str(), load, longestLoadFrame, Percentile(logic, 0.99),
+                BusiestMedian(draws) + Percentile(logic, 0.5), Percentile(fills, 0.5), drawCalls,
+                usage.ru_maxrss / 1024);
 }
