@@ -62,16 +62,30 @@ void LineRenderer::Draw(Painter& painter) const {
     const float rim = core + painter.PixelSize();
     List<Vertex> vertices;
     List<int> indices;
-    for (int i = 0; i < line.Count(); ++i) {
-        const Vec2 along = Normalized(line[std::min(i + 1, line.Count() - 1)] - line[std::max(i - 1, 0)]);
+    const auto addRib = [&](int i, Vec2 along) {
         const Vec2 across(-along.y, along.x);
         const float u = static_cast<float>(i) / length;
+        const int first = vertices.Count();
         vertices.insert(vertices.end(), {{line[i] + across * rim, {u, 0}, Color::White(0)},
                                          {line[i] + across * core, {u, 0}, {}},
                                          {line[i] - across * core, {u, 1}, {}},
                                          {line[i] - across * rim, {u, 1}, Color::White(0)}});
-        for (int k = 4 * i; i > 0 && k < 4 * i + 3; ++k)
+        for (int k = first; first > 0 && k < first + 3; ++k)
             indices.insert(indices.end(), {k - 4, k - 3, k + 1, k - 4, k + 1, k});
+    };
+    for (int i = 0; i < line.Count(); ++i) {
+        const Vec2 before = line[std::max(i - 1, 0)];
+        const Vec2 after = line[std::min(i + 1, line.Count() - 1)];
+        const Vec2 in = Normalized(line[i] - before);
+        const Vec2 out = Normalized(after - line[i]);
+        // One rib across a sharp corner would pinch both of its sides.
+        constexpr float kSharpDegrees = 25;
+        if (in != Vec2(0) && out != Vec2(0) && std::abs(DeltaAngle(AngleOf(in), AngleOf(out))) > kSharpDegrees) {
+            addRib(i, in);
+            addRib(i, out);
+        } else {
+            addRib(i, Normalized(after - before));
+        }
     }
     painter.DrawTriangles(sprite, vertices, indices);
 }
