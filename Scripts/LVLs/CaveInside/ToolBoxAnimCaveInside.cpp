@@ -3,7 +3,7 @@
 COMPONENT(ToolBoxAnimCaveInside);
 
 void ToolBoxAnimCaveInside::Describe(Fields& fields) {
-    OPERATIONS(Action);
+    fields.Operation("Action", [this] { Action(); });
 }
 
 void ToolBoxAnimCaveInside::Start() {

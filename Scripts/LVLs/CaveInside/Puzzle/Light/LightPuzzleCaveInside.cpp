@@ -2,7 +2,8 @@
 
 #include "Scripts/LVLs/CaveInside/Puzzle/Light/KeyLightPuzzleCaveInside.h"
 
-/// The board on the wall. It deals each light box a pattern through points of its own, and shows it in the box's colour.
+/// The board on the wall. It deals each light box a pattern through points of its own, and shows it in the box's
+/// colour.
 class LightPuzzleCaveInside final : public Component {
 public:
     Ref<Node> pointsT;
