@@ -1,0 +1,6 @@
+#include "Tests/Playtest/Solver.h"
+#include "Tests/Playtest/Solvers/CaveInsideLocomotive/Dashboard.h"
+
+SOLVER(Boat) {
+    TendGauges(play);
+}
