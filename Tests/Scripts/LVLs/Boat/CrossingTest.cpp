@@ -59,8 +59,8 @@ TEST_F(Crossing, ItGoesAtTwiceTheLowerGaugeAndEitherCanStopIt) {
 TEST_F(Crossing, QuickTapsAllAddPowerButShareOneStroke) {
     ASSERT_TRUE(PlayUntilUnderway());
     int strokes = 0;
-    power->quorinSA->onEvent.Add(
-        power, [&](const TrackEntry&, const std::string& event) { strokes += event == "Paddle"; });
+    power->quorinSA->onEvent.Add(power,
+                                 [&](const TrackEntry&, const std::string& event) { strokes += event == "Paddle"; });
     power->value = 0;
     for (int tap = 0; tap < 4; ++tap) {
         power->AddEnergy();
