@@ -16,13 +16,11 @@ public:
     /// In pixels. Such a camera draws the nodes of one `layer` for a `RawImage`, and the main camera leaves them out.
     Vec2 targetSize{0};
     std::string layer;
-    /// Above 0, soft white blobs in the target melt into one shape, with a crisp edge where their alpha passes it.
-    float threshold = 0;
 
     static Ref<Camera> Main();
     static List<Camera*> WithTargets();
 
-    void Describe(Fields& fields) override { FIELDS(orthographicSize, background, targetSize, layer, threshold); }
+    void Describe(Fields& fields) override { FIELDS(orthographicSize, background, targetSize, layer); }
     void OnEnable() override;
     void OnDisable() override;
 

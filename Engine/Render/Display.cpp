@@ -16,8 +16,6 @@ namespace {
 // Scenes are drawn out to these shapes of window; a stranger one gets bars.
 constexpr float kNarrowest = 4.0f / 3;
 constexpr float kWidest = 2.4f;
-// Each pass doubles the contrast of a thresholded target.
-constexpr int kThresholdPasses = 4;
 
 int drawCalls = 0;
 
@@ -25,13 +23,6 @@ void SetColor(Color color) {
     const Color bytes = (color * color.a).WithAlpha(color.a) * 255;
     SDL_SetRenderDrawColor(Window::Renderer(), static_cast<Uint8>(bytes.r), static_cast<Uint8>(bytes.g),
                            static_cast<Uint8>(bytes.b), static_cast<Uint8>(bytes.a));
-}
-
-void Fill(Color color, SDL_BlendMode blend) {
-    SetColor(color);
-    SDL_SetRenderDrawBlendMode(Window::Renderer(), blend);
-    SDL_RenderFillRect(Window::Renderer(), nullptr);
-    ++drawCalls;
 }
 
 void Clear(Color color) {
@@ -50,12 +41,6 @@ void DrawView(const Camera& camera, Color background) {
 void DrawIntoTarget(const Camera& camera) {
     SDL_SetRenderTarget(Window::Renderer(), Textures::MakeTarget(camera.Target(), camera.PixelSize()));
     DrawView(camera, Color::White(0));
-    if (camera.threshold > 0) {
-        Fill(Color::White(camera.threshold),
-             Textures::Blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT));
-        for (int i = 0; i < kThresholdPasses; ++i)
-            Fill({}, Textures::Blend(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_ONE));
-    }
     SDL_SetRenderTarget(Window::Renderer(), nullptr);
 }
 

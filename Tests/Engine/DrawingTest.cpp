@@ -75,9 +75,8 @@ Out: {sprite: swatches#square, color: 0000ff, order: 2, scale: [.8, .3], SpriteR
 
 TEST_F(Drawing, CanvasesFadeClipAndShowASecondCamera) {
     Show(R"(
-Spy: {at: [5000, 0], Camera: {targetSize: [128, 128], orthographicSize: 2, layer: Secret, threshold: .4}}
-Secret: {sprite: swatches#square, at: [5000, -100], layer: Secret, color: ffffffa0}
-Faint: {sprite: swatches#square, at: [5000, 100], layer: Secret, color: ffffff50}
+Spy: {at: [5000, 0], Camera: {targetSize: [128, 128], orthographicSize: 2, layer: Secret}}
+Secret: {sprite: swatches#square, at: [5000, -100], layer: Secret}
 Unseen: {sprite: swatches#square, at: [0, -500], layer: Secret}
 Overlay:
   Canvas: {}
