@@ -6,9 +6,6 @@ namespace {
 
 constexpr int kPlanets = 3;
 constexpr int kOrbitPoints = 64;
-constexpr Vec2 kLowered{0, -2.5f};
-constexpr Vec2 kFigurePlace{250, 0};
-constexpr float kHoverSeconds = 0.5f;
 
 /// The angle runs clockwise from the top.
 Vec2 OnOrbit(int orbit, float degrees) {
@@ -39,32 +36,13 @@ void SwapAPair(auto& values, List<int>& unused) {
 }  // namespace
 
 void SpacePuzzleMill::Describe(Fields& fields) {
-    FIELDS(questionerSA, questionBubbleSA, questionUIT, questionFigureGroupT, linesT, planetsT, sunT, answersT,
-           closeButton, zoomZone, ZoomZoneOrthographicSize, ZoomZoneBottom, showAC, triggerGO, leverageTrigger);
+    BubbleQuiz::Describe(fields);
+    FIELDS(questionerSA, linesT, planetsT, sunT, zoomZone, ZoomZoneOrthographicSize, ZoomZoneBottom, triggerGO,
+           leverageTrigger);
 }
 
 void SpacePuzzleMill::Start() {
-    canvasGroup = node->GetInChildren<CanvasGroup>();
-    questionUICG = questionUIT->Get<CanvasGroup>();
-    outlineImage = questionFigureGroupT->Child(0)->Get<Image>();
-    questionImageArray = questionFigureGroupT->Child(1)->GetAllInChildren<Image>();
-
-    closeButton->OnClick(this, &SpacePuzzleMill::Close);
-    closeButton->OnEnter(this, [this] { CloseButtonScale(1.2f); });
-    closeButton->OnExit(this, [this] { CloseButtonScale(1); });
-
-    for (const Node* child : answersT->Children()) {
-        const int i = answerArray.Count();
-        const Ref<CanvasGroup> group = child->GetInChildren<CanvasGroup>();
-        answerArray.push_back(
-            {group, child->GetAllInChildren<Skeleton>(), group->node->Child(1)->GetAllInChildren<Image>(), {}});
-
-        const Ref<Interactable> button = child->GetInChildren<Interactable>();
-        button->OnClick(this, [this, i] { AnswerButtonClick(i); });
-        button->OnEnter(this, [this, i] { AnswerButtonScale(i, 1.1f); });
-        button->OnExit(this, [this, i] { AnswerButtonScale(i, 1); });
-    }
-
+    BubbleQuiz::Start();
     sunParentT = sunT->Parent();
     ZoomZoneDefOrthographicSize = zoomZone->orthographicSize;
     ZoomZoneDefBottom = zoomZone->bottom;
@@ -126,32 +104,16 @@ void SpacePuzzleMill::SortByDepth() {
 }
 
 void SpacePuzzleMill::PrepareShow() {
-    // Unseen, it must not take the taps that are meant for the loft behind it.
-    Overlay::Conceal(canvasGroup);
-    canvasGroup->interactable = false;
-    questionUICG->alpha = 0;
-    outlineImage->SetAlpha(0);
-    for (Image* image : questionImageArray) image->SetAlpha(0);
+    BubbleQuiz::PrepareShow();
     for (LineRenderer* line : lineMaterialArray) line->SetFloat(mateerialAlphaName, 1);
-    for (const Answer& answer : answerArray) answer.canvasGroup->alpha = 0;
-    node->SetLocalPosition(kLowered);
-    questionFigureGroupT->SetLocalPosition(kFigurePlace);
-}
-
-void SpacePuzzleMill::Show() {
-    PlayerCursor::Instance->CanvasCast(true);
-    StartRoutine(C_Show());
 }
 
 Routine SpacePuzzleMill::C_Show() {
     PlaySound(showAC);
     zoomZone->orthographicSize = ZoomZoneOrthographicSize;
     zoomZone->bottom = ZoomZoneBottom;
-    canvasGroup->alpha = 1;
-    canvasGroup->blocksRaycasts = true;
-    co_await questionBubbleSA->Play(0, "show");
+    co_await C_OpenBubble();
 
-    questionBubbleSA->Loop(0, "show_loop");
     co_await C_AlphaChange(questionImageArray[0], 1, 0.5f);
     for (const Ref<LineRenderer>& line : lineMaterialArray) {
         StartRoutine(C_ChangeAlpha(line, 0, 1));
@@ -162,46 +124,18 @@ Routine SpacePuzzleMill::C_Show() {
         co_await Seconds(0.1f);
     }
     co_await Seconds(0.5f);
-    StartRoutine(C_AlphaChange(outlineImage, 1, 1));
-    co_await C_AlphaChange(questionUICG, 1, 1);
-
-    co_await Seconds(0.3f);
-    co_await C_LocalMove(node, Vec2(0), 1, Easing::InOutBack);
-    co_await Seconds(0.1f);
-    for (int i = 0; i < answerArray.Count(); ++i) {
-        StartRoutine(C_ShowAnswer(i));
-        co_await Seconds(0.5f);
-    }
-    canvasGroup->interactable = true;
+    co_await C_OfferAnswers();
 }
 
-Routine SpacePuzzleMill::C_ShowAnswer(int index) {
-    StartRoutine(C_AlphaChange(answerArray[index].canvasGroup, 1, 1.2f));
-    co_await answerArray[index].sgArray[0]->Play(0, "show");
-}
-
-void SpacePuzzleMill::AnswerButtonClick(int index) {
-    StartRoutine(index == winIndex ? Win() : C_WrongAnswer());
-}
-
-Routine SpacePuzzleMill::C_WrongAnswer() {
-    canvasGroup->interactable = false;
+Routine SpacePuzzleMill::C_Refuse() {
     co_await questionerSA->Play(0, "no");
-
     questionerSA->Loop(0, "idle");
-    for (const Answer& answer : answerArray) answer.sgArray[1]->Play(0, "play");
-    GrouppChangeAlpha(0, 0.2f);
-    co_await Seconds(0.3f);
-    GenPuzzle();
-    GrouppChangeAlpha(1, 0.2f);
-    co_await Seconds(0.3f);
-    canvasGroup->interactable = true;
 }
 
 void SpacePuzzleMill::GrouppChangeAlpha(float endAlpha, float secends) {
     for (int i = 1; i < questionImageArray.Count(); ++i)
         StartRoutine(C_AlphaChange(questionImageArray[i], endAlpha, secends));
-    for (const Answer& answer : answerArray) StartRoutine(C_AlphaChange(answer.canvasGroup, endAlpha, secends));
+    BubbleQuiz::GrouppChangeAlpha(endAlpha, secends);
 }
 
 Routine SpacePuzzleMill::Win() {
@@ -217,32 +151,13 @@ Routine SpacePuzzleMill::Win() {
 }
 
 Routine SpacePuzzleMill::C_Hide() {
-    canvasGroup->interactable = false;
     zoomZone->orthographicSize = ZoomZoneDefOrthographicSize;
     zoomZone->bottom = ZoomZoneDefBottom;
-    for (const Answer& answer : answerArray) answer.sgArray[0]->Play(0, "hide");
     for (const Ref<LineRenderer>& line : lineMaterialArray) StartRoutine(C_ChangeAlpha(line, 1, 0.3f));
-    co_await C_AlphaChange(canvasGroup, 0, 0.5f);
-    co_await questionBubbleSA->Play(0, "hide");
-}
-
-Routine SpacePuzzleMill::C_Close() {
-    co_await C_Hide();
-    PrepareShow();
-    Overlay::ReturnInput();
+    co_await BubbleQuiz::C_Hide();
 }
 
 Routine SpacePuzzleMill::C_ChangeAlpha(Ref<LineRenderer> line, float endAlpha, float secends) {
     return C_ValueChange(endAlpha == 0 ? 1.0f : 0.0f, endAlpha, secends,
                          [this, line](float cutoff) { line->SetFloat(mateerialAlphaName, cutoff); });
-}
-
-void SpacePuzzleMill::AnswerButtonScale(int index, float endScale) {
-    Answer& answer = answerArray[index];
-    RestartRoutine(answer.scaleCoroutine,
-                   C_ScaleChange(answer.sgArray[0]->node->Parent(), endScale, kHoverSeconds, Easing::InOutBack));
-}
-
-void SpacePuzzleMill::CloseButtonScale(float endScale) {
-    RestartRoutine(closeButtonCoroutine, C_ScaleChange(closeButton->node, endScale, kHoverSeconds, Easing::InOutBack));
 }
