@@ -1,0 +1,191 @@
+#include "Scripts/LVLs/Airplane/Puzzle/Socket/SocketPuzzleAirplane.h"
+
+COMPONENT(SocketPuzzleAirplane);
+
+namespace {
+
+constexpr int kLampOrder = -15;
+constexpr int kLampOverDarknessOrder = 10100;
+constexpr int kSeatedCableOrder = 20001;
+constexpr int kHangingOrder = 20005;
+constexpr int kLiftedOrder = 20008;
+constexpr float kDarknessSeconds = 0.5f;
+
+}  // namespace
+
+void SocketPuzzleAirplane::Describe(Fields& fields) {
+    Puzzle::Describe(fields);
+    FIELDS(socketDoorSA, oldManBubbleSA, socketsT, colorList, socketRaduis, gameWiringsT, switchTrigger);
+    FIELDS(blackOverGO, powerBlackOverSR, lightBlackOverSR, lightMRArray, gramophoneSA, blockCanvasGO);
+}
+
+void SocketPuzzleAirplane::PreparePuzzle() {
+    gramophoneAS = gramophoneSA->node->Get<AudioSource>();
+    blackOverSkeletonList = blackOverGO->GetAllInChildren<Skeleton>();
+    for (const Ref<Skeleton> skeleton : blackOverSkeletonList) skeleton->SetAlpha(0);
+
+    for (const Ref<Node> socketT : socketsT->Children()) socketList.push_back({kNoPlug, socketT});
+    Random::Shuffle(socketList);
+    plugList = node->GetAllInChildren<PlugSocketPuzzleAirplane>();
+    Random::Shuffle(plugList);
+    DealPlugs();
+    SortingPlug(kPlugs);
+    for (const SortPlug& plug : sortPlugList) plug.lineRenderer->SetAlpha(0);
+}
+
+void SocketPuzzleAirplane::DealPlugs() {
+    List<Ref<SpriteRenderer>> decoys;
+    for (int i = 0; i < kPlugs; ++i) {
+        const Color color = Random::Pick(colorList);
+        colorList.Remove(color);
+        plugList[i]->Prepare(i, color, this);
+
+        const List<Ref<SpriteRenderer>> wires = gameWiringsT->Child(i)->GetAllInChildren<SpriteRenderer>();
+        wires[0]->color = color;
+        decoys.insert(decoys.end(), wires.begin() + 1, wires.end());
+
+        const Node* plug = plugList[i]->node;
+        sortPlugList.push_back({i, plug->GetInParents<Canvas>(), plug->GetInParents<LineRenderer>()});
+        if (i >= socketList.Count()) continue;
+        socketList[i].plugIndex = i;
+        plug->Parent()->SetPosition(socketList[i].socketT->Position());
+        sortPlugList[i].canvas->sortingOrder = kSeatedOrder;
+    }
+    for (const Ref<SpriteRenderer> decoy : decoys) decoy->color = Random::Pick(colorList);
+}
+
+void SocketPuzzleAirplane::PrepareActivePuzzle() {
+    blackOverGO->SetActive(true);
+    SortLamps(kLampOverDarknessOrder);
+}
+
+void SocketPuzzleAirplane::Close() {
+    if (isBlackOver) {
+        StartRoutine(C_BlackOverClose());
+        return;
+    }
+    blackOverGO->SetActive(false);
+    SortLamps(kLampOrder);
+    Puzzle::Close();
+}
+
+void SocketPuzzleAirplane::SortLamps(int order) {
+    for (const Ref<Renderer> lamp : lightMRArray) lamp->sortingOrder = order;
+}
+
+Routine SocketPuzzleAirplane::C_Show() {
+    co_await player->C_MoveTowards(socketDoorSA->node->Position());
+    player->FaceRight();
+    const TrackEntry open = socketDoorSA->Play(0, "open");
+    co_await NextFrame();
+    player->skeletonAnimation->node->SetActive(false);
+    co_await open;
+    blockCanvasGO->SetActive(false);
+    StartRoutine(Puzzle::C_Show());
+}
+
+Routine SocketPuzzleAirplane::C_Hide() {
+    blockCanvasGO->SetActive(true);
+    co_await Puzzle::C_Hide();
+    co_await socketDoorSA->Play(0, "close");
+    player->skeletonAnimation->node->SetActive(true);
+}
+
+Routine SocketPuzzleAirplane::C_AlphaChange(Ref<CanvasGroup> cg, float endAlpha, float seconds) {
+    co_await C_ValueChange(cg->alpha, endAlpha, seconds, [&](float alpha) {
+        cg->alpha = alpha;
+        for (const SortPlug& plug : sortPlugList) plug.lineRenderer->SetAlpha(alpha);
+    });
+}
+
+Routine SocketPuzzleAirplane::C_BlackOverClose() {
+    canvasGroup->blocksRaycasts = false;
+    blockCanvasGO->SetActive(true);
+    co_await C_AlphaChange(canvasGroup, 0, Overlay::kFadeSeconds);
+    co_await Seconds(1);
+    oldManBubbleSA->node->SetLocalScale(Vec2(-1, 1));
+    co_await oldManBubbleSA->Play(0, "bulb");
+    oldManBubbleSA->node->SetLocalScale(1);
+    co_await C_AlphaChange(canvasGroup, 1, Overlay::kFadeSeconds);
+    blockCanvasGO->SetActive(false);
+    canvasGroup->blocksRaycasts = true;
+}
+
+void SocketPuzzleAirplane::GetPlug(int plugIndex) {
+    const auto lifted = std::ranges::find(sortPlugList, plugIndex, &SortPlug::index);
+    if (lifted != sortPlugList.end()) {
+        lifted->canvas->sortingOrder = kLiftedOrder;
+        lifted->SortCable(kLiftedOrder);
+        std::rotate(lifted, lifted + 1, sortPlugList.end());
+    }
+    SortingPlug(kPlugs - 1);
+}
+
+void SocketPuzzleAirplane::SortingPlug(int count) {
+    for (int i = 0; i < count; ++i) {
+        const SortPlug& plug = sortPlugList[i];
+        const bool isSeated = plug.canvas->sortingOrder == kSeatedOrder;
+        if (!isSeated) plug.canvas->sortingOrder = kHangingOrder + i;
+        plug.SortCable((isSeated ? kSeatedCableOrder : kHangingOrder) + i);
+    }
+}
+
+// In an overlay a renderer's own order counts for nothing, so each cable has a canvas.
+void SocketPuzzleAirplane::SortPlug::SortCable(int order) const {
+    lineRenderer->node->Get<Canvas>()->sortingOrder = order;
+}
+
+void SocketPuzzleAirplane::ClearSocket(int socketInsex) {
+    socketList[socketInsex].plugIndex = kNoPlug;
+    PlugStateCheck();
+}
+
+int SocketPuzzleAirplane::GetSocket(int plugIndex) {
+    const Ref<PlugSocketPuzzleAirplane> plug = plugList[plugIndex];
+    for (int i = 0; i < socketList.Count(); ++i) {
+        Socket& socket = socketList[i];
+        const Vec2 place = socket.socketT->Position();
+        if (socket.plugIndex != kNoPlug || Distance(plug->triggerT->Position(), place) >= socketRaduis) continue;
+        socket.plugIndex = plugIndex;
+        plug->SetSocket(place);
+        PlugStateCheck();
+        return i;
+    }
+    return PlugSocketPuzzleAirplane::kNoSocket;
+}
+
+bool SocketPuzzleAirplane::IsPlugged(Role role) const {
+    return std::ranges::any_of(socketList, [role](const Socket& socket) { return socket.plugIndex == role; });
+}
+
+void SocketPuzzleAirplane::PlugStateCheck() {
+    const bool hasPower = IsPlugged(kPower);
+    isBlackOver = !hasPower || !IsPlugged(kLamp);
+
+    RestartRoutine(skeletonFade, C_BlackOverSkeletonAlphaChange(isBlackOver ? 1 : 0));
+    RestartRoutine(powerFade, C_BlackOverAlphaChange(powerBlackOverSR, hasPower ? 0 : 1));
+    if (hasPower) RestartRoutine(lampFade, C_BlackOverAlphaChange(lightBlackOverSR, isBlackOver ? 1 : 0));
+    Gramophone(!isBlackOver && IsPlugged(kGramophone));
+    if (!isBlackOver) switchTrigger->SetPower(IsPlugged(kProjector));
+}
+
+Routine SocketPuzzleAirplane::C_BlackOverAlphaChange(Ref<SpriteRenderer> sr, float endAlpha) {
+    return C_ValueChange(sr->Alpha(), endAlpha, kDarknessSeconds, [sr](float alpha) { sr->color = {0, 0, 0, alpha}; });
+}
+
+Routine SocketPuzzleAirplane::C_BlackOverSkeletonAlphaChange(float endAlpha) {
+    return C_ValueChange(blackOverSkeletonList[0]->Alpha(), endAlpha, kDarknessSeconds, [this](float alpha) {
+        for (const Ref<Skeleton> skeleton : blackOverSkeletonList) skeleton->SetAlpha(alpha);
+    });
+}
+
+void SocketPuzzleAirplane::Gramophone(bool isOn) {
+    gramophoneSA->Play(0, isOn ? "play" : "idle", isOn);
+    RestartRoutine(volumeFade, C_VolumeChange(gramophoneAS, isOn ? 1 : 0, 1));
+}
+
+// The pitch goes with the volume, so that the record winds down and up.
+Routine SocketPuzzleAirplane::C_VolumeChange(Ref<AudioSource> audioSource, float endVolume, float seconds) {
+    return C_ValueChange(audioSource->volume, endVolume, seconds,
+                         [audioSource](float value) { audioSource->volume = audioSource->pitch = value; });
+}

@@ -1,0 +1,126 @@
+#include "Scripts/LVLs/Airplane/LeafTriggerAirplane.h"
+#include "Scripts/LVLs/Airplane/Puzzle/Socket/SocketPuzzleAirplane.h"
+#include "Tests/Scripts/Level.h"
+
+namespace {
+
+class Airplane : public Level {
+protected:
+    using enum SocketPuzzleAirplane::Role;
+
+    Airplane() {
+        Launch("Airplane");
+        PlayUntilHeroRests();
+        box = Scenes::Find<SocketPuzzleAirplane>();
+        projector = box->switchTrigger;
+    }
+
+    void Open(Ref<Puzzle> puzzle) {
+        puzzle->ActivePuzzle();
+        PlayUntil([&] { return puzzle->canvasGroup->blocksRaycasts; });
+    }
+
+    void Wire(const List<int>& roles) {
+        for (int i = 0; i < 3; ++i)
+            box->socketList[i].plugIndex = i < roles.Count() ? roles[i] : SocketPuzzleAirplane::kNoPlug;
+        box->PlugStateCheck();
+    }
+
+    Ref<SocketPuzzleAirplane> box;
+    Ref<SwitchTriggerAirplane> projector;
+};
+
+TEST_F(Airplane, TheRoomFollowsThePlugsAndTheProjectorOnlyWhileItIsLit) {
+    const struct {
+        List<int> plugs;
+        bool dark, music, powered;
+    } steps[] = {
+        {{kPower, kLamp}, false, false, false},
+        {{kPower, kGramophone, kProjector}, true, false, false},
+        {{kProjector, kLamp, kPower}, false, false, true},
+        {{kLamp, kGramophone}, true, false, true},
+        {{kGramophone, kPower, kLamp}, false, true, false},
+    };
+    Open(box);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(&step - steps);
+        Wire(step.plugs);
+        Play(1.2f);
+        EXPECT_EQ(box->isBlackOver, step.dark);
+        EXPECT_EQ(std::max(box->powerBlackOverSR->Alpha(), box->lightBlackOverSR->Alpha()), step.dark ? 1 : 0);
+        EXPECT_EQ(The<AudioSource>("Gramophone")->volume, step.music ? 1 : 0);
+        EXPECT_EQ(projector->isPower, step.powered);
+    }
+}
+
+TEST_F(Airplane, TheBoxDoesNotCloseOnADarkRoom) {
+    Open(box);
+    Wire({kPower});
+    box->Close();
+    Play(10);
+    EXPECT_TRUE(box->node->Active() && box->canvasGroup->blocksRaycasts && player->isFreezed);
+}
+
+TEST_F(Airplane, ASecondReleaseLeavesAPlugInItsSocket) {
+    Open(box);
+    const Ref<PlugSocketPuzzleAirplane> plug = box->plugList[kLamp];
+    plug->OnPointerUp({});
+    EXPECT_EQ(plug->socketIndex, kLamp);
+    plug->OnPointerDown({});
+    EXPECT_EQ(box->socketList[kLamp].plugIndex, SocketPuzzleAirplane::kNoPlug);
+}
+
+TEST_F(Airplane, TheLatestPowerChangeWinsAndOutlastsTheBox) {
+    Open(box);
+    projector->isON = true;
+    Wire({kPower, kLamp, kProjector});
+    Play(2);
+    Wire({kPower, kLamp});
+    Play(0.3f);
+    Wire({kPower, kLamp, kProjector});
+    box->node->SetActive(false);
+    Play(3);
+    EXPECT_TRUE(projector->node->ActiveInHierarchy());
+    EXPECT_TRUE(projector->holografPuzzleTriggerGO->Active());
+    EXPECT_TRUE(At("Holograms")->Active());
+    EXPECT_EQ(The<CanvasGroup>("Holograms")->alpha, 1);
+}
+
+TEST_F(Airplane, TheLockWantsThePatternAndItsOppositeInTurnAtOneSafe) {
+    const Ref<LockerPuzzleAirplane> lock = Scenes::Find<LockerPuzzleAirplane>();
+    lock->winArray = {true, false, true};
+    lock->winSection = 1;
+    lock->winSafe = 2;
+    const struct {
+        int safe;
+        std::string_view lights;
+        bool opens;
+    } tries[] = {
+        {0, ".x.x.x.x.x.x.x.x.x", false},
+        {2, "x.x.x.x.x.x.x.x.x.", false},
+        {2, "xx.x.x.x.x.x.x.x.x", false},
+        {2, ".x.x.x.x.x.x.x.x.x", true},
+    };
+    for (const auto& attempt : tries) {
+        lock->curentSafe = attempt.safe;
+        Open(lock);
+        for (int i = 0; i < 18; ++i) {
+            if (attempt.lights[i] == 'x') lock->SectionClick(i / 3, i % 3);
+        }
+        EXPECT_EQ(lock->isWin, attempt.opens) << attempt.lights;
+    }
+    EXPECT_TRUE(PlayUntilHeroRests());
+    EXPECT_EQ(player->skeletonAnimation, lock->hatQuorinSA);
+}
+
+TEST_F(Airplane, ThreeTapsLeaveTheLeafAndFourTearIt) {
+    const Ref<LeafTriggerAirplane> leaf = Scenes::Find<LeafTriggerAirplane>();
+    leaf->node->Parent()->SetActive(true);
+    for (const int taps : {3, 3, 4}) {
+        for (int i = 0; i < taps; ++i) leaf->StartAction();
+        EXPECT_TRUE(PlayUntilHeroRests());
+        EXPECT_EQ(leaf->airPlaneTrigger->setLeaf, taps == 4);
+    }
+}
+
+}  // namespace
