@@ -63,11 +63,11 @@ TEST_F(Airplane, TheBoxDoesNotCloseOnADarkRoom) {
 
 TEST_F(Airplane, ASecondReleaseLeavesAPlugInItsSocket) {
     Open(box);
-    const Ref<PlugSocketPuzzleAirplane> plug = box->plugList[kLamp];
+    const Ref<PlugSocketPuzzleAirplane> plug = box->plugList[int{kLamp}];
     plug->OnPointerUp({});
     EXPECT_EQ(plug->socketIndex, kLamp);
     plug->OnPointerDown({});
-    EXPECT_EQ(box->socketList[kLamp].plugIndex, SocketPuzzleAirplane::kNoPlug);
+    EXPECT_EQ(box->socketList[int{kLamp}].plugIndex, SocketPuzzleAirplane::kNoPlug);
 }
 
 TEST_F(Airplane, TheLatestPowerChangeWinsAndOutlastsTheBox) {
