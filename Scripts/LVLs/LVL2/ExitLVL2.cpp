@@ -6,6 +6,7 @@ public:
     void Describe(Fields& fields) override {
         ActionObjectBee::Describe(fields);
         FIELDS(targetPosT, quorinInsideSA, quorinHouseStair, oldmanSR, lampSA, windowsLight, srArray, beeTargetT);
+        FIELDS(landingViewT);
     }
 
     void StartAction() override { StartRoutine(C_Action()); }
@@ -13,6 +14,8 @@ public:
 private:
     static constexpr float kOldmanFadeSeconds = 1;
     static constexpr float kHouseSceneSeconds = 12;
+    static constexpr float kCloseInSeconds = 3.5f;
+    static constexpr float kLandingViewSize = 4.9f;
 
     Routine C_Action() {
         player->Freez();
@@ -34,8 +37,17 @@ private:
 
         bee->target = beeTargetT;
         quorinHouseStair->Play(0, "up");
+        CloseInOnLanding();
         co_await Seconds(kHouseSceneSeconds);
         gameManager->LoadNextScene();
+    }
+
+    /// The hero's own object stays at the door, so the camera must be led up the stair.
+    void CloseInOnLanding() {
+        CameraMovement::Instance->isFreezed = true;
+        const Ref<Camera> camera = Camera::Main();
+        StartRoutine(C_Move(camera->node, landingViewT->Position(), kCloseInSeconds));
+        StartRoutine(C_FieldChange(camera.Get(), &Camera::orthographicSize, kLandingViewSize, kCloseInSeconds));
     }
 
     Ref<Node> targetPosT;
@@ -46,5 +58,6 @@ private:
     Ref<Skeleton> windowsLight;
     List<Ref<SpriteRenderer>> srArray;
     Ref<Node> beeTargetT;
+    Ref<Node> landingViewT;
 };
 COMPONENT(ExitLVL2);
