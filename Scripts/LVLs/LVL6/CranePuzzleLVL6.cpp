@@ -80,6 +80,7 @@ void CranePuzzleLVL6::HookCap() {
     canvasGroup->interactable = false;
     Log::Info("(" + std::to_string(posOffset.x) + ", " + std::to_string(posOffset.y) + ")");
     pipeHole->cap = false;
+    pipeHole->capSA->Play(0, "lift");
     StartRoutine(Win());
 }
 

@@ -4,7 +4,10 @@ COMPONENT(DoorLVL6);
 
 namespace {
 
+constexpr float kKeySettleSeconds = 0.5f;
 constexpr float kKeyWindowSeconds = 2.5f;
+constexpr float kLastLookSeconds = 0.7f;
+constexpr float kKeylessLookSeconds = 1.5f;
 
 }  // namespace
 
@@ -29,14 +32,14 @@ Routine DoorLVL6::Action() {
     co_await keyKepperSA->Play(0, "show");
 
     if (beeAction) {
-        co_await Seconds(1.5f);
+        co_await Seconds(kKeylessLookSeconds);
     } else {
-        co_await Seconds(0.5f);
+        co_await Seconds(kKeySettleSeconds);
         keyBeeTriggerCollider->SetEnabled(true);
         co_await Seconds(kKeyWindowSeconds);
         if (beeAction) co_return;  // the bee's errand releases the hero
         keyBeeTriggerCollider->SetEnabled(false);
-        co_await Seconds(0.7f);
+        co_await Seconds(kLastLookSeconds);
     }
 
     co_await keyKepperSA->Play(0, "hide");

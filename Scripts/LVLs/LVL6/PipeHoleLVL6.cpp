@@ -4,7 +4,7 @@ COMPONENT(PipeHoleLVL6);
 
 void PipeHoleLVL6::Describe(Fields& fields) {
     ActionObject::Describe(fields);
-    FIELDS(pipeHoleSA);
+    FIELDS(pipeHoleSA, capSA);
 }
 
 void PipeHoleLVL6::StartAction() {
@@ -17,6 +17,7 @@ void PipeHoleLVL6::StartAction() {
 Routine PipeHoleLVL6::Action() {
     co_await EndOfFrame();
     playerSA->node->SetActive(false);
+    capSA->Play(0, "rattle");
     co_await pipeHoleSA->Play(0, "pull");
 
     pipeHoleSA->Play(0, "idle");

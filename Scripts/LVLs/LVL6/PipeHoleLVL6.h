@@ -5,7 +5,7 @@
 /// The pipe that leads out of the yard. Its cap is too heavy for the hero.
 class PipeHoleLVL6 final : public ActionObject {
 public:
-    Ref<Skeleton> pipeHoleSA;
+    Ref<Skeleton> pipeHoleSA, capSA;
     bool cap = true;
 
     void Describe(Fields& fields) override;

@@ -11,6 +11,8 @@ public:
     void Start() override {
         cutscene = StartRoutine(ActionCutscene());
         player = Player::Instance;
+        playerSA = player->node->GetInChildren<Skeleton>();
+        playerSA->node->SetActive(false);  // the prisoners' rig shows him watching
         playerCursor = PlayerCursor::Instance;
         playerCursor->CanvasCast(true);
         skipButton->onClick.Add(this, &StartCutsceneLVL6::SkipCutsceneButtonClick);
@@ -27,6 +29,7 @@ public:
         keyKepperSA->Play(0, "idle");
         doorSA->Play(0, "idle");
         prisonersSA->node->Destroy();
+        playerSA->node->SetActive(true);
         nightButterflySA->Play(0, "flyaway");
     }
 
@@ -57,6 +60,7 @@ private:
     Ref<Node> startCutsceneCanvas;
 
     Ref<Player> player;
+    Ref<Skeleton> playerSA;
     Ref<PlayerCursor> playerCursor;
     RoutineHandle cutscene;
 };

@@ -35,6 +35,11 @@ protected:
     Ref<CranePuzzleLVL6> controls;
 };
 
+TEST_F(PrisonYard, SkippingTheArrivalPutsTheRealHeroInHisDoublesPlace) {
+    EXPECT_TRUE(player->node->GetInChildren<Skeleton>()->node->ActiveInHierarchy());
+    EXPECT_FALSE(Scenes::FindNode("Prisoners"));
+}
+
 TEST_F(PrisonYard, AMissedKeyIsOfferedAgainAndATakenOneIsNot) {
     Use(door);
     ASSERT_TRUE(KeyIsOffered());
