@@ -45,3 +45,19 @@ TEST_F(WorkshopTest, BothOverlaysGiveTheHeroBack) {
     }
     EXPECT_TRUE(PlayUntilHeroRests());
 }
+
+TEST_F(WorkshopTest, TheCornerShrinksTheHeroAndTheFernChangesSides) {
+    player->NewPath(Vec2(0, -5.1f));
+    ASSERT_TRUE(PlayUntilHeroRests());
+    EXPECT_LT(The<SortingGroup>("Fern")->sortingOrder, 0);
+
+    player->NewPath(Vec2(-10, -4.7f));
+    ASSERT_TRUE(PlayUntilHeroRests());
+    Frames(3);
+    EXPECT_GT(The<SortingGroup>("Fern")->sortingOrder, 0);
+    EXPECT_NEAR(player->node->LocalScale().y, 0.8f, 0.01f);
+
+    The<ActionObjectBee>("Cheer")->StartAction();
+    EXPECT_FALSE(player->skeletonAnimation->node->Active());
+    EXPECT_TRUE(PlayUntilHeroRests());
+}
