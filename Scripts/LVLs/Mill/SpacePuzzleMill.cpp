@@ -12,8 +12,17 @@ Vec2 OnOrbit(int orbit, float degrees) {
     return Heading(90 - degrees) * static_cast<float>(300 + 150 * orbit);
 }
 
-Color RandomPlanetColor() {
-    const float hue = Random::Value();
+/// Planets of like colour would make a wrong answer look right, so each takes a hue well away from the others'.
+float TakeHue(List<float>& taken) {
+    constexpr float kLeastHueGap = 0.22f;
+    while (true) {
+        const float hue = Random::Value();
+        const auto isAlike = [&](float other) { return std::abs(std::remainder(hue - other, 1.0f)) < kLeastHueGap; };
+        if (std::ranges::none_of(taken, isAlike)) return taken.emplace_back(hue);
+    }
+}
+
+Color RandomPlanetColor(float hue) {
     const float value = Random::Range(0.5f, 1.0f);
     const auto channel = [&](float shift) {
         return value * Clamp01(std::abs(std::fmod(hue * 6 + shift, 6.0f) - 3) - 1);
@@ -67,12 +76,12 @@ void SpacePuzzleMill::GenPuzzle() {
     const List<Ref<Image>> planets = planetsT->GetAllInChildren<Image>();
     List<int> sectors{0, 1, 2};
     List<Color> colors;
-    List<float> sizes;
+    List<float> hues, sizes;
     for (int i = 0; i < kPlanets; ++i) {
         constexpr float kSector = 360.0f / kPlanets;
         const float from = kSector * static_cast<float>(TakeAny(sectors));
         planets[i]->node->SetLocalPosition(OnOrbit(i, Random::Range(from, from + kSector)));
-        planets[i]->color = colors.emplace_back(RandomPlanetColor());
+        planets[i]->color = colors.emplace_back(RandomPlanetColor(TakeHue(hues)));
         planets[i]->node->SetLocalScale(sizes.emplace_back(Random::Range(0.8f, 1.7f)));
     }
     SortByDepth();

@@ -81,6 +81,10 @@ TEST_F(Mill, EveryRiddleHasExactlyOneRightAnswer) {
         quiz->GenPuzzle();
         List<Ref<Image>> planets = quiz->planetsT->GetAllInChildren<Image>();
         std::ranges::sort(planets, {}, [](const Image* body) { return Length(body->node->LocalPosition()); });
+        for (int i = 1; i < planets.Count(); ++i) {
+            const Color a = planets[i]->color, b = planets[i % 3 + 1]->color;
+            ASSERT_GT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 0.5f) << "planets look alike";
+        }
         for (int i = 0; i < quiz->answerArray.Count(); ++i) {
             const auto isSame = [](const Image* a, const Image* b) {
                 return a->color == b->color && a->node->LocalScale() == b->node->LocalScale();
