@@ -21,6 +21,11 @@ void ReturnInput() {
     PlayerCursor::Instance->CanvasCast(false);
 }
 
+Routine ShowHide(Ref<CanvasGroup> group, bool isShow) {
+    group->alpha = isShow ? 0 : 1;
+    return C_AlphaChange(group, isShow ? 1 : 0, kFadeSeconds);
+}
+
 Routine C_Show(Ref<CanvasGroup> group) {
     co_await C_AlphaChange(group, 1, kFadeSeconds);
     group->blocksRaycasts = true;

@@ -15,6 +15,8 @@ void TakeInput();
 /// Releases both.
 void ReturnInput();
 
+/// Fades it all the way in or out, whatever its alpha is now, and leaves its input alone.
+Routine ShowHide(Ref<CanvasGroup> group, bool isShow);
 /// Fades it in; it takes taps from then on.
 Routine C_Show(Ref<CanvasGroup> group);
 /// Takes no more taps, fades it out after the delay and gives the pointer back to the world.

@@ -30,7 +30,7 @@ void DoorPuzzleLVL7::Start() {
 
 void DoorPuzzleLVL7::ActivePuzzle() {
     Overlay::TakeInput();
-    StartRoutine(ShowHide(true));
+    StartRoutine(Overlay::ShowHide(canvasGroup, true));
     canvasGroup->blocksRaycasts = true;
 }
 
@@ -71,13 +71,8 @@ Routine DoorPuzzleLVL7::Move(int index) {
     WinCheck();
 }
 
-Routine DoorPuzzleLVL7::ShowHide(bool isShow) {
-    canvasGroup->alpha = isShow ? 0 : 1;
-    co_await C_AlphaChange(canvasGroup, isShow ? 1 : 0, Overlay::kFadeSeconds);
-}
-
 Routine DoorPuzzleLVL7::StartClosePuzzle() {
-    co_await ShowHide(false);
+    co_await Overlay::ShowHide(canvasGroup, false);
     if (win) {
         co_await exitDoorSA->Play(0, "open");
         exitTriggerCollider->SetEnabled(true);

@@ -36,6 +36,5 @@ private:
     int After(int digit) const { return (digit + 1) % lenSpriteList.Count(); }
     void WinCheck();
     Routine Move(int index);
-    Routine ShowHide(bool isShow);
     Routine StartClosePuzzle();
 };

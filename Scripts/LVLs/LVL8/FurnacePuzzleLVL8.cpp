@@ -76,7 +76,7 @@ void FurnacePuzzleLVL8::PrepareToggles() {
 
 void FurnacePuzzleLVL8::ActivePuzzle() {
     Overlay::TakeInput();
-    StartRoutine(ShowHide(true));
+    StartRoutine(Overlay::ShowHide(canvasGroup, true));
     canvasGroup->blocksRaycasts = true;
 }
 
@@ -167,7 +167,7 @@ void FurnacePuzzleLVL8::CloseButtonClick() {
 }
 
 Routine FurnacePuzzleLVL8::StartClosePuzzle() {
-    co_await ShowHide(false);
+    co_await Overlay::ShowHide(canvasGroup, false);
     if (!win) triggerCollider->SetEnabled(true);
     ClosePuzzle();
 }
@@ -175,9 +175,4 @@ Routine FurnacePuzzleLVL8::StartClosePuzzle() {
 void FurnacePuzzleLVL8::ClosePuzzle() {
     Overlay::ReturnInput();
     node->Parent()->SetActive(false);
-}
-
-Routine FurnacePuzzleLVL8::ShowHide(bool isShow) {
-    canvasGroup->alpha = isShow ? 0 : 1;
-    co_await C_AlphaChange(canvasGroup, isShow ? 1 : 0, Overlay::kFadeSeconds);
 }

@@ -65,7 +65,6 @@ private:
     Routine StartTogglePuzzle();
     Routine RotateToggleButton(int index);
     Routine StartClosePuzzle();
-    Routine ShowHide(bool isShow);
 
     Ref<Skeleton> furnanceSG, furnanceSA;
     Ref<CanvasGroup> canvasGroup, buttonCanvasGroup;

@@ -92,8 +92,7 @@ void PCPuzzleLVL8::Compare(const PuzzleButton& first, const PuzzleButton& second
 }
 
 Routine PCPuzzleLVL8::C_Win() {
-    const Ref<AchievementsManager> book = AchievementsManager::Instance;
-    if (isAchievements && !book->isReceived(kFlawlessAchievement)) book->TakeAchievements(kFlawlessAchievement);
+    if (isAchievements) AchievementsManager::Instance->TakeAchievements(kFlawlessAchievement);
     isWin = true;
     co_await winSG->Play(0, "show");
     co_await winSG->Play(0, "on");

@@ -35,7 +35,7 @@ void LocksPuzzleLVL9::Start() {
 
 void LocksPuzzleLVL9::ActivePuzzle() {
     Overlay::TakeInput();
-    StartRoutine(ShowHide(true));
+    StartRoutine(Overlay::ShowHide(canvasGroup, true));
     canvasGroup->interactable = true;
     canvasGroup->blocksRaycasts = true;
 }
@@ -55,13 +55,8 @@ void LocksPuzzleLVL9::Wrong() {
     isAchievements = false;
 }
 
-Routine LocksPuzzleLVL9::ShowHide(bool isShow) {
-    canvasGroup->alpha = isShow ? 0 : 1;
-    return C_AlphaChange(canvasGroup, isShow ? 1 : 0, Overlay::kFadeSeconds);
-}
-
 Routine LocksPuzzleLVL9::StartClosePuzzle() {
-    co_await ShowHide(false);
+    co_await Overlay::ShowHide(canvasGroup, false);
     canvasGroup->blocksRaycasts = false;  // it stays on, unseen, through the machine's start-up
     Overlay::ReturnInput();
     Bee::Instance->isFreezed = false;

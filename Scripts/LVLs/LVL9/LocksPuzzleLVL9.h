@@ -32,7 +32,6 @@ public:
     void Wrong();
 
 private:
-    Routine ShowHide(bool isShow);
     Routine StartClosePuzzle();
     Routine C_Win();
 };
