@@ -28,14 +28,17 @@ protected:
         The<ActionObjectBee>("Unlock")->StartAction();
         Play(5);
     }
-    void DropKey(int shape, int lockShape) {
-        for (const LockPuzzleLVL9* lock : Scenes::FindAll<LockPuzzleLVL9>()) {
-            if (lock->lockIndex != lockShape) continue;
-            PointerEvent drop;
-            drop.position = ScreenPosition(*lock->node);
-            Scenes::FindAll<KeyPuzzleLVL9>()[shape]->OnPointerUp(drop);
-        }
+    static Ref<KeyPuzzleLVL9> KeyOf(int shape) { return Scenes::FindAll<KeyPuzzleLVL9>()[shape]; }
+    static Ref<Node> LockOf(int shape) {
+        const auto locks = Scenes::FindAll<LockPuzzleLVL9>();
+        return (*std::ranges::find_if(locks, [&](const auto& lock) { return lock->lockIndex == shape; }))->node;
     }
+    static PointerEvent Over(int lockShape) {
+        PointerEvent event;
+        event.position = ScreenPosition(*LockOf(lockShape));
+        return event;
+    }
+    static void DropKey(int shape, int lockShape) { KeyOf(shape)->OnPointerUp(Over(lockShape)); }
 };
 
 TEST_F(NightHouse, TheBedIsOutOfReachUntilTheSisterSits) {
@@ -96,6 +99,42 @@ TEST_F(NightHouse, OpenLocksAndAWrongKeyAreRememberedAcrossClosing) {
     EXPECT_TRUE(puzzle->sitSisterCollider->Enabled());
     EXPECT_FALSE(puzzle->triggerCollider->Enabled());
     EXPECT_FALSE(AchievementsManager::Instance->isReceived(5));
+}
+
+TEST_F(NightHouse, ClosingInMidDragLeavesKeyAndLockAsTheyWere) {
+    OpenLocks();
+    const Ref<KeyPuzzleLVL9> key = KeyOf(0);
+    const Ref<Node> lock = LockOf(0);
+    const Vec2 home = key->node->LocalPosition();
+    key->OnBeginDrag(Over(0));
+    key->OnDrag(Over(0));
+    Play(0.5f);
+    ASSERT_GT(lock->LocalScale().x, 1);
+
+    Scenes::Find<LocksPuzzleLVL9>()->CloseButtonClick();
+    Play(0.7f);
+    DropKey(0, 0);
+    Play(1);
+    OpenLocks();
+    EXPECT_EQ(key->node->LocalPosition(), home);
+    EXPECT_EQ(lock->LocalScale().x, 1);
+}
+
+TEST_F(NightHouse, WhatHasFadedCatchesNoTaps) {
+    OpenLocks();
+    const Ref<Node> key = KeyOf(0)->node;
+    const Vec2 onKey = ScreenPosition(*key);
+    const Vec2 onLock = Over(0).position;
+    const auto keyIsHit = [&] { return std::ranges::count(Graphic::RaycastAll(onKey), key) > 0; };
+    ASSERT_TRUE(keyIsHit());
+    DropKey(0, 0);
+    EXPECT_FALSE(keyIsHit());
+
+    DropKey(1, 1);
+    DropKey(2, 2);
+    Play(1.5f);
+    ASSERT_TRUE(key->Parent()->Active()) << "the machine is still starting";
+    EXPECT_TRUE(Graphic::RaycastAll(onLock).empty());
 }
 
 }  // namespace
