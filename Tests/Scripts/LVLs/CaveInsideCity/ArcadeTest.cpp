@@ -1,4 +1,5 @@
 #include "Scripts/LVLs/CaveInsideCity/Puzzle/Bird/BirdPuzzleCaveInsideCity.h"
+#include "Scripts/LVLs/CaveInsideCity/Puzzle/Climb/ClimbPuzzleCaveInsideCity.h"
 #include "Scripts/LVLs/CaveInsideCity/Puzzle/Duck/DuckPuzzleCaveInsideCity.h"
 #include "Scripts/LVLs/CaveInsideCity/Puzzle/Mole/MolePuzzleCaveInsideCity.h"
 #include "Scripts/LVLs/CaveInsideCity/Puzzle/Pinball/PinballPuzzleCaveInsideCity.h"
@@ -75,6 +76,57 @@ TEST_F(ArcadeMachines, TheDuckClearsTheClosestPairOfMushroomsAtTheStartingSpeed)
         ASSERT_TRUE(PlayUntil([&] { return distance() < -100; }, 3));
     }
     EXPECT_TRUE(duck->IsRunning());
+}
+
+// The gaps lie as far apart in height, and as close together, as they can be dealt. Nobody taps more than four times a
+// second.
+TEST_F(ArcadeMachines, TheBirdClearsTheSteepestRiseAndDiveBetweenPipes) {
+    constexpr float kPipeCleared = 200, kLowestFlight = 130, kTapSeconds = 0.25f;
+    for (const float firstHeight : {-200, 200}) {
+        const auto bird = Open<BirdPuzzleCaveInsideCity>();
+        const auto sections = bird->sectionsT->GetOnEachChild<SectionBirdPuzzleCaveInsideCity>();
+        sections[0]->pipesT->SetLocalPosition({-200, firstHeight});
+        sections[1]->pipesT->SetLocalPosition({200, -firstHeight});
+        sections[2]->pipesT->SetLocalPosition({-200, firstHeight});
+        bird->ClickButton();
+        float sinceTap = 0;
+        for (const auto& section : sections) {
+            PlayUntil([&] {
+                const Vec2 fromGap = section->pipesT->ToLocal(bird->birdT->Position());
+                sinceTap += frameSeconds;
+                if (!bird->IsRunning() || fromGap.x > kPipeCleared) return true;
+                if (fromGap.y < -kLowestFlight && sinceTap >= kTapSeconds) {
+                    bird->ClickButton();
+                    sinceTap = 0;
+                }
+                return false;
+            });
+            ASSERT_TRUE(bird->IsRunning()) << firstHeight;
+        }
+        bird->Close();
+        ASSERT_TRUE(PlayUntilClosed(bird));
+    }
+}
+
+TEST_F(ArcadeMachines, TheClimberCrossesBetweenFullRowsOnOppositeWallsEarlyOrLate) {
+    // How far below the second row's middle he leaps.
+    for (const float lead : {1200, 550}) {
+        const auto climb = Open<ClimbPuzzleCaveInsideCity>();
+        const auto sections = climb->sectionsT->GetOnEachChild<SectionClimbPuzzleCaveInsideCity>();
+        const bool startsRight = climb->personeT->LocalPosition().x > 0;
+        for (const int i : {1, 2}) {
+            sections[i]->thornsT->SetActive(true);
+            sections[i]->thornsT->SetLocalAngle((i == 1) == startsRight ? 180 : 0);
+            for (Node* thorn : sections[i]->thornsT->Children()) thorn->SetActive(true);
+        }
+        const auto height = [&] { return sections[2]->node->ToLocal(climb->personeT->Position()).y; };
+        climb->ClickButton();
+        ASSERT_TRUE(PlayUntil([&] { return height() > -lead; }));
+        climb->ClickButton();
+        ASSERT_TRUE(PlayUntil([&] { return height() > 450; })) << lead;
+        climb->Close();
+        ASSERT_TRUE(PlayUntilClosed(climb));
+    }
 }
 
 TEST_F(ArcadeMachines, MolesStartAfreshAfterAClosingAndEveryWinPays) {
