@@ -20,6 +20,8 @@ bool PickAMoth(Driver& play, const FigurePuzzleCave& quiz) {
     return play.Press(quiz.answerArray[pick % quiz.answerArray.Count()].canvasGroup->node);
 }
 
+constexpr Vec2 kOutOfTheWay{0, -620};
+
 /// Each piece has its own place on the bench, where it covers no other.
 Vec2 BenchPlace(const Piece& piece) {
     constexpr std::array kColumns{-800.0f, 800.0f, -1480.0f, 1480.0f};
@@ -39,6 +41,8 @@ void MoveAPiece(Driver& play, const LanternPuzzleCave& lantern) {
     for (const Ref<Piece>& piece : pieces) {
         if (stack.Contains(piece) || Distance(piece->node->LocalPosition(), BenchPlace(*piece)) < 60) continue;
         if (move(*piece, BenchPlace(*piece))) return;
+        const Ref<Piece> cover = Graphic::RaycastAll(ScreenPosition(*piece->node))[0]->Get<Piece>();
+        if (cover && !stack.Contains(cover) && move(*cover, kOutOfTheWay)) return;
         mustUnstack = true;  // it lies hidden behind the stack
     }
     if (mustUnstack && !stack.empty()) return void(move(*stack.back(), BenchPlace(*stack.back())));
