@@ -15,6 +15,8 @@ void BigPlantTriggerTurtle::Start() {
 Routine BigPlantTriggerTurtle::C_Action() {
     player->FaceLeft();
     const bool completed = co_await plantSA->Play(0, "play");
+    if (!completed) co_return;
+    plantSA->Loop(0, "idle");
     // If he is frozen by now, another action has him and will release him itself.
-    if (completed && !player->isFreezed) player->UnFreez();
+    if (!player->isFreezed) player->UnFreez();
 }

@@ -106,6 +106,29 @@ TEST_F(TeaGarden, NeitherClosingNorReopeningSkipsACupAndTheThirdOpensTheGlasses)
     EXPECT_TRUE(tea->glassesPuzzleTriggerCollider2D->Enabled());
 }
 
+TEST_F(TeaGarden, TappingTheCaramelOverAndOverWinsItsCupOnce) {
+    tea->phaseIndex = 4;
+    ReachSweetener(tea->teaPotT);
+    const auto tapUntilReleased = [&] {
+        if (Offered(tea->caramelT)) Click(tea->caramelT);
+        Play(0.25f);
+        EXPECT_FALSE(tea->isWin && tea->isThirdItemAction);
+        return !player->isFreezed;
+    };
+    for (int taps = 0; taps < 800 && !tapUntilReleased();) ++taps;
+    EXPECT_EQ(tea->phaseIndex, 6);
+}
+
+TEST_F(TeaGarden, ADropThatIsReusedWhileItFadesComesBackSolid) {
+    Open();
+    PourLeaves();
+    for (int dash = 0; dash < 2; ++dash) Pour(tea->teaPotT, [&] { return Play(1), true; });
+    Play(10);
+    for (const Ref<Node> drop : tea->secondItemSpawnerT->Children()) {
+        ASSERT_EQ(drop->Child(0)->Get<Image>()->color.a, 1);
+    }
+}
+
 TEST_F(TeaGarden, TheLotusLeavesAHeroAloneWhomAnotherActionHolds) {
     Scenes::Find<BigPlantTriggerTurtle>()->StartAction();
     player->Freez();
