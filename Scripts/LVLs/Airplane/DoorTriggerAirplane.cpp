@@ -14,7 +14,7 @@ void DoorTriggerAirplane::Start() {
 
 Routine DoorTriggerAirplane::C_Action() {
     constexpr int kPressingOrder = 30, kClosedOrder = -5, kOpenOrder = 24;
-    constexpr float kMuffledVolume = 0.2f;
+    constexpr float kMuffledVolume = 0.2f, kSwellSeconds = 1;
 
     const Ref<Skeleton> heroSA = player->skeletonAnimation;
     const int heroOrder = std::exchange(heroSA->sortingOrder, kPressingOrder);
@@ -27,7 +27,7 @@ Routine DoorTriggerAirplane::C_Action() {
     if (std::exchange(isFrst, false)) StartRoutine(C_ActionOwl());
     isOpen = !isOpen;
     if (isOpen) SortDoorway(kOpenOrder);
-    StartRoutine(C_VolumeChange(ambientAS, isOpen ? 1 : kMuffledVolume, 1));
+    StartRoutine(C_VolumeChange(ambientAS, isOpen ? 1 : kMuffledVolume, kSwellSeconds));
     co_await doorSA->Play(0, isOpen ? "open" : "close");
 
     nodeGO->SetActive(isOpen);
@@ -36,11 +36,11 @@ Routine DoorTriggerAirplane::C_Action() {
 }
 
 Routine DoorTriggerAirplane::C_ActionOwl() {
-    constexpr float kAirfieldLimit = 120;
+    constexpr float kAirfieldLimit = 120, kWakingDelay = 0.5f;
     constexpr int kPerchedOrder = -7;
 
     CameraMovement::Instance->right = kAirfieldLimit;
-    co_await Seconds(0.5f);
+    co_await Seconds(kWakingDelay);
     co_await owlSA->Play(0, "play");
     owlSA->sortingOrder = kPerchedOrder;
     owlSA->Loop(0, "perch");

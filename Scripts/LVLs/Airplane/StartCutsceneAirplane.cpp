@@ -17,10 +17,12 @@ public:
 
 private:
     Routine C_StartCutscene() {
+        constexpr float kOutsideSeconds = 1, kMeltSeconds = 1;
+
         player->Freez();
         playerSAGO->SetActive(false);
-        co_await Seconds(1);
-        co_await C_AlphaChange(roofSR, 0, 1);
+        co_await Seconds(kOutsideSeconds);
+        co_await C_AlphaChange(roofSR, 0, kMeltSeconds);
         roofSR->node->SetActive(false);
         co_await doorSA->Play(0, "play");
         playerSAGO->SetActive(true);

@@ -43,11 +43,11 @@ void HolografPuzzleAirplane::HologramChange(int index) {
 }
 
 Routine HolografPuzzleAirplane::C_RotateHologram(Hologram hologram) {
-    constexpr float kTurn = 120;
+    constexpr float kTurn = 120, kTurnSeconds = 1;
 
     isAction = true;
     const float start = hologram.gameHologramT->LocalAngle();
-    co_await Tween(1, [&](float t) {
+    co_await Tween(kTurnSeconds, [&](float t) {
         hologram.gameHologramT->SetLocalAngle(Mix(start, start + kTurn, t < 1 ? Easing::InOutBack(t) : 1));
         hologram.interactablT->SetLocalAngle(start + kTurn * t);
     });

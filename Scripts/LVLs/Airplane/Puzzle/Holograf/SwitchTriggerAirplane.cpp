@@ -2,6 +2,12 @@
 
 COMPONENT(SwitchTriggerAirplane);
 
+namespace {
+
+constexpr float kHologramFadeSeconds = 1;
+
+}  // namespace
+
 void SwitchTriggerAirplane::Describe(Fields& fields) {
     ActionObjectBee::Describe(fields);
     FIELDS(targetPosT, holografSA, holografPuzzleTriggerGO, buttonSR, buttonSpriteArray);
@@ -37,14 +43,14 @@ Routine SwitchTriggerAirplane::C_SetPower(bool hasPower) {
 
 Routine SwitchTriggerAirplane::C_Action() {
     constexpr int kGestureTrack = 3;
-    constexpr float kReachSeconds = 0.7f;
+    constexpr float kReachSeconds = 0.7f, kLetGoSeconds = 0.2f;
 
     co_await player->C_MoveTowards(targetPosT->Position());
     player->FaceRight();
     player->skeletonAnimation->Play(kGestureTrack, "take_stone");
     co_await Seconds(kReachSeconds);
     co_await C_ChangeSwitch(!isON);
-    player->skeletonAnimation->Empty(kGestureTrack, 0.2f);
+    player->skeletonAnimation->Empty(kGestureTrack, kLetGoSeconds);
     player->UnFreez();
 }
 
@@ -59,14 +65,14 @@ Routine SwitchTriggerAirplane::C_ChangeSwitch(bool on) {
 Routine SwitchTriggerAirplane::C_HolografON() {
     const TrackEntry warmUp = holografSA->Play(0, "on");
     hologramCG->node->SetActive(true);
-    co_await C_AlphaChange(hologramCG, 1, 1);
+    co_await C_AlphaChange(hologramCG, 1, kHologramFadeSeconds);
     holografPuzzleTriggerGO->SetActive(true);
     if (co_await warmUp) holografSA->Loop(0, "on_loop");
 }
 
 Routine SwitchTriggerAirplane::C_HolografOFF() {
     holografSA->Play(0, "off");
-    co_await C_AlphaChange(hologramCG, 0, 1);
+    co_await C_AlphaChange(hologramCG, 0, kHologramFadeSeconds);
     hologramCG->node->SetActive(false);
     holografPuzzleTriggerGO->SetActive(false);
 }

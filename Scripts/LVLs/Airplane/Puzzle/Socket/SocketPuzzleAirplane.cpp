@@ -10,6 +10,8 @@ constexpr int kSeatedCableOrder = 20001;
 constexpr int kHangingOrder = 20005;
 constexpr int kLiftedOrder = 20008;
 constexpr float kDarknessSeconds = 0.5f;
+constexpr float kComplaintDelay = 1;
+constexpr float kWindingSeconds = 1;
 
 }  // namespace
 
@@ -102,7 +104,7 @@ Routine SocketPuzzleAirplane::C_BlackOverClose() {
     canvasGroup->blocksRaycasts = false;
     blockCanvasGO->SetActive(true);
     co_await C_AlphaChange(canvasGroup, 0, Overlay::kFadeSeconds);
-    co_await Seconds(1);
+    co_await Seconds(kComplaintDelay);
     oldManBubbleSA->node->SetLocalScale(Vec2(-1, 1));
     co_await oldManBubbleSA->Play(0, "bulb");
     oldManBubbleSA->node->SetLocalScale(1);
@@ -181,7 +183,7 @@ Routine SocketPuzzleAirplane::C_BlackOverSkeletonAlphaChange(float endAlpha) {
 
 void SocketPuzzleAirplane::Gramophone(bool isOn) {
     gramophoneSA->Play(0, isOn ? "play" : "idle", isOn);
-    RestartRoutine(volumeFade, C_VolumeChange(gramophoneAS, isOn ? 1 : 0, 1));
+    RestartRoutine(volumeFade, C_VolumeChange(gramophoneAS, isOn ? 1 : 0, kWindingSeconds));
 }
 
 // The pitch goes with the volume, so that the record winds down and up.
