@@ -54,6 +54,7 @@ TEST_F(Crossing, ItGoesAtTwiceTheLowerGaugeAndEitherCanStopIt) {
     EXPECT_FALSE(isStill());
     Scenes::Find<BalancePuzzleCaveInsideLocomotive>()->leverT->SetLocalAngle(90);
     EXPECT_TRUE(isStill());
+    EXPECT_GT(DeltaAngle(0, At("Boat")->Find("Hull")->LocalAngle()), 5) << "it heels with the lever";
 }
 
 TEST_F(Crossing, QuickTapsAllAddPowerButShareOneStroke) {
