@@ -33,6 +33,7 @@ TEST_F(MineJourney, UntendedGaugesRunDownOnTimeAndStopTheTrain) {
     EXPECT_NEAR(At("Train")->Position().x, 150, 2);
     EXPECT_EQ(At("Train")->Get<AudioSource>()->volume, 0);
     EXPECT_EQ(At("Train")->Get<Skeleton>()->timeScale, 0);
+    EXPECT_EQ(At("Train")->Find("Driver")->GetInChildren<Skeleton>()->timeScale, 1) << "only the train stands still";
 }
 
 TEST_F(MineJourney, ALampBlinksThroughFramesLongerThanItsFade) {
