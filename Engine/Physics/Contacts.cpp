@@ -38,6 +38,7 @@ void Contacts::Raise(const List<Participant>& participants, const Simulation::Ou
 
     for (const auto& [pair, point, speed] : outcome.impacts) {
         const auto [a, b] = pair;
+        if (!BothOn(*a, *b)) continue;
         if (a->touching.Contains(b)) continue;  // they met already, with other pieces of their shapes
         a->touching.push_back(b);
         b->touching.push_back(a);

@@ -3,8 +3,8 @@
 #include <box2d/box2d.h>
 
 #include "Engine/Core/Time.h"
+#include "Engine/Physics/Glide.h"
 #include "Engine/Physics/Physics.h"
-#include "Engine/Physics/Track.h"
 
 namespace Simulation {
 namespace {
@@ -75,7 +75,7 @@ void AddFixture(b2Body& body, Solid solid) {
 /// Stands in the simulated world for a `Rigidbody`, or for a solid collider that has none.
 class Proxy {
 public:
-    Proxy(b2World& world, Node& node) : track(node), node(node) {
+    Proxy(b2World& world, Node& node) : glide(node), node(node) {
         const b2BodyDef definition;
         body = world.CreateBody(&definition);
     }
@@ -84,8 +84,9 @@ public:
 
     /// Goes to where its node is, and expects its colliders anew.
     void Begin() {
-        const Pose pose = Pose::InWorld(node);
-        if (std::exchange(placed, pose) != pose) body->SetTransform(ToBox(pose.position), Radians(pose.angle));
+        const Placement placement = Placement::InWorld(node);
+        if (std::exchange(placed, placement) != placement)
+            body->SetTransform(ToBox(placement.position), Radians(placement.angle));
         wanted.clear();
     }
 
@@ -127,12 +128,12 @@ public:
             const b2Transform& after = body->GetTransform();
             if (after.p != before.p) node.SetPosition(FromBox(after.p));
             if (after.q.s != before.q.s || after.q.c != before.q.c) node.SetAngle(Degrees(body->GetAngle()));
-            placed = Pose::InWorld(node);
+            placed = Placement::InWorld(node);
         }
-        track.Extend();
+        glide.Extend();
     }
 
-    Track track;
+    Glide glide;
 
 private:
     // It turns like a disc that fills the bounds of its shapes.
@@ -148,7 +149,7 @@ private:
 
     Node& node;
     b2Body* body;
-    Pose placed;  // where the node was when the two last agreed
+    Placement placed;  // where the node was when the two last agreed
     b2Transform before;
     List<Solid> wanted;
     List<Solid> built;
@@ -186,7 +187,7 @@ std::unique_ptr<World> world;
 
 /// Brings the simulated world in line with the scene.
 void Prepare(const List<Rigidbody*>& bodies, const List<Participant>& participants) {
-    for (Rigidbody* body : bodies) world->ProxyOf(*body).track.Show(1);
+    for (Rigidbody* body : bodies) world->ProxyOf(*body).glide.Show(1);
     for (Rigidbody* body : bodies) world->ProxyOf(*body).Begin();
     for (const auto [collider, body] : participants) {
         if (collider->isTrigger || body) Forget(*collider);
@@ -227,7 +228,7 @@ Outcome Step(const List<Participant>& participants) {
 
 void Interpolate(float fraction) {
     for (const Rigidbody* body : Rigidbody::All()) {
-        if (world && body->simulated) world->ProxyOf(*body).track.Show(fraction);
+        if (world && body->simulated) world->ProxyOf(*body).glide.Show(fraction);
     }
 }
 

@@ -10,6 +10,7 @@ public:
     std::string heard;
     int stays = 0;
     std::function<void()> onEnter;
+    std::function<void()> onImpact;
 
     void OnTriggerEnter(Collider& other) override {
         heard += "+" + other.node->name;
@@ -20,7 +21,10 @@ public:
         heard += "-" + other.node->name;
         ++exits;
     }
-    void OnCollisionEnter(const Collision& collision) override { heard += "!" + collision.other.node->name; }
+    void OnCollisionEnter(const Collision& collision) override {
+        heard += "!" + collision.other.node->name;
+        if (onImpact) onImpact();
+    }
 };
 COMPONENT(ContactProbe);
 
@@ -125,6 +129,20 @@ Walker:
     At("Walker")->SetLocalScale({-1, 1});
     Play(0.1f);
     EXPECT_EQ(Heard("Walker") + Heard("Foot"), "+Zone+Zone");
+}
+
+TEST_F(PhysicsTest, AColliderSwitchedOffByOneImpactTouchesNothingElseOfThatStep) {
+    Build(R"(
+Left: {position: [-1, 0], Rigidbody: {isKinematic: true}, BoxCollider: {size: [2, 1], isTrigger: false}}
+Right: {position: [1, 0], Rigidbody: {isKinematic: true}, BoxCollider: {size: [2, 1], isTrigger: false}}
+Egg: {position: [0, 1.02], Rigidbody: {}, BoxCollider: {isTrigger: false}, ContactProbe: {}}
+)");
+    Probe("Egg")->onImpact = [] { At("Egg")->Get<Collider>()->SetEnabled(false); };
+    Play(1);
+    EXPECT_NE(Heard("Egg"), "");
+    for (const char* side : {"Left", "Right"}) {
+        EXPECT_FALSE(At(side)->Get<Rigidbody>()->IsTouching(At("Egg")->Get<Collider>())) << side;
+    }
 }
 
 TEST_F(PhysicsTest, QueriesSeeTrueShapesSmallestFirst) {
