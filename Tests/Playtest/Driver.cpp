@@ -199,9 +199,11 @@ bool Driver::Drag(const Node* target, Vec2 screenPoint) {
 
 void Driver::Recover() {
     constexpr float kMenuFadeSeconds = 0.6f;
+    constexpr int kMostPresses = 50;
     hands.ReleaseAll();
     Wait(kAfterWorldTap);
-    while (PlayerCursor::Instance->IsMenuCast()) {
+    for (int presses = 0; PlayerCursor::Instance->IsMenuCast(); ++presses) {
+        if (presses == kMostPresses) run.Fail("the menu does not close");
         hands.PressMenu();
         Wait(kMenuFadeSeconds);
     }

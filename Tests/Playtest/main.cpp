@@ -94,9 +94,10 @@ bool Passes(const std::function<void()>& test) {
 /// In a process of its own, so that one scene's memory or crash says nothing about the next.
 bool PassesApart(const std::function<void()>& test) {
     std::fflush(nullptr);
-    if (fork() == 0) std::exit(Passes(test) ? EXIT_SUCCESS : EXIT_FAILURE);
+    const pid_t child = fork();
+    if (child == 0) std::exit(Passes(test) ? EXIT_SUCCESS : EXIT_FAILURE);
     int status = 0;
-    wait(&status);
+    if (child < 0 || waitpid(child, &status, 0) < 0) throw std::runtime_error("cannot start a process");
     if (WIFSIGNALED(status)) std::fprintf(stderr, "crashed with signal %d\n", WTERMSIG(status));
     return status == 0;
 }
