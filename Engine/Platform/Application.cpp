@@ -43,6 +43,7 @@ int targetFrameRate = kDefaultFrameRate;
 void PollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) quitRequested = true;
+        if (event.type == SDL_WINDOWEVENT) Window::ForgetSize();
         Input::HandleEvent(event);
     }
 }
@@ -58,6 +59,7 @@ Application::Application(Options options) {
     if (options.cookedFolder.empty()) options.cookedFolder = home / "cooked";
     settings = std::move(options);
     quitRequested = false;
+    targetFrameRate = kDefaultFrameRate;
 
     Time::now = Time::delta = 0;
     Time::frame = 0;

@@ -68,7 +68,7 @@ namespace Window {
 void Open(const Application::Options& options) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.headless ? "1" : "0");
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) Fail("SDL did not start");
-    sizeWhenMeasured = Vec2(0);
+    ForgetSize();
     if (!options.headless) Create(options);
 }
 
@@ -76,6 +76,10 @@ void Close() {
     if (renderer) SDL_DestroyRenderer(std::exchange(renderer, nullptr));
     if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
     SDL_Quit();
+}
+
+void ForgetSize() {
+    sizeWhenMeasured = Vec2(0);
 }
 
 SDL_Renderer* Renderer() {

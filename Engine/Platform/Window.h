@@ -10,6 +10,8 @@ namespace Window {
 /// Throws `std::runtime_error` when there is no display.
 void Open(const Application::Options& options);
 void Close();
+/// Has its pixels counted again. On a display of another density they change while its size does not.
+void ForgetSize();
 
 SDL_Renderer* Renderer();
 

@@ -1,4 +1,5 @@
 #include "Engine/Render/Font.h"
+#include "Engine/Core/Log.h"
 
 #include <SDL_ttf.h>
 
@@ -38,7 +39,8 @@ void BuildAtlas() {
     if (!TTF_WasInit()) TTF_Init();
     TTF_Font* font =
         files.empty() ? nullptr : TTF_OpenFont((Content::Root() / files[0].File("Fonts", ".otf")).c_str(), kEmTexels);
-    if (!font) throw ContentError("Shared/Fonts holds no font that can be read");
+    atlas.broken = !font;
+    if (!font) return Log::Error("Shared/Fonts holds no font that can be read");
 
     std::u32string letters(kExtraLetters);
     for (char32_t letter = U' '; letter <= U'~'; ++letter) letters += letter;
@@ -71,7 +73,8 @@ void BuildAtlas() {
 }
 
 void ForEachGlyph(std::string_view text, auto visit) {
-    if (!atlas.texture) BuildAtlas();
+    if (!atlas.texture && !atlas.broken) BuildAtlas();
+    if (atlas.broken) return;
     for (size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i++]);
         char32_t letter = lead < 0x80 ? lead : lead & (0x7f >> std::countl_one(lead));

@@ -61,6 +61,9 @@ void Sheet::Read(const std::filesystem::path& file) {
     std::ifstream stream(file);
     if (!stream) throw ContentError("there is no cooked picture " + name.File("Art", ".svg"));
 
+    const auto damaged = [&](int line) {
+        return ContentError(Concat(file.string(), ":", line, ": damaged; delete its folder and build again"));
+    };
     List<std::string> parents;
     std::string text;
     for (int line = 1; std::getline(stream, text); ++line) {
@@ -90,9 +93,14 @@ void Sheet::Read(const std::filesystem::path& file) {
         } else {
             record.setstate(std::ios::failbit);
         }
-        if (!record) throw ContentError(Concat(file.string(), ":", line, ": damaged; delete it and build again"));
+        if (!record) throw damaged(line);
     }
-    for (int i = 0; i < parents.Count(); ++i) pieces[i].parent = Find(parents[i]);
+    for (int i = 0; i < parents.Count(); ++i) {
+        pieces[i].parent = Find(parents[i]);
+        for (const Piece* above = pieces[i].parent; above; above = above->parent) {
+            if (above == &pieces[i]) throw damaged(1);
+        }
+    }
 }
 
 float Piece::AlphaAt(Vec2 point) const {

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <SDL_opengl.h>
 
+#include <array>
+#include <fstream>
 #include <future>
 #include <ranges>
 #include <utility>
@@ -69,7 +71,16 @@ Levels WithMipMaps(Surface picture) {
     return levels;
 }
 
+// The decoder would quietly smear the last pixel of a cut-off file over the rest of the page.
+bool IsWhole(const std::filesystem::path& file) {
+    constexpr std::array<char, 8> kEndMark{0, 0, 0, 0, 0, 0, 0, 1};
+    std::array<char, kEndMark.size()> end{};
+    std::ifstream(file, std::ios::binary).seekg(-std::ssize(end), std::ios::end).read(end.data(), end.size());
+    return end == kEndMark;
+}
+
 Levels Decode(const std::filesystem::path& file) {
+    if (!IsWhole(file)) return {};
     return WithMipMaps(Surface(IMG_LoadTyped_RW(SDL_RWFromFile(file.c_str(), "rb"), true, "QOI")));
 }
 
@@ -158,8 +169,9 @@ void ReleaseIf(auto unneeded) {
 
 namespace Textures {
 
-SDL_BlendMode Blend(SDL_BlendFactor sourceFactor, SDL_BlendFactor targetFactor, SDL_BlendOperation operation) {
-    return SDL_ComposeCustomBlendMode(sourceFactor, targetFactor, operation, sourceFactor, targetFactor, operation);
+SDL_BlendMode Blend(SDL_BlendFactor sourceFactor, SDL_BlendFactor targetFactor) {
+    constexpr SDL_BlendOperation kAdd = SDL_BLENDOPERATION_ADD;
+    return SDL_ComposeCustomBlendMode(sourceFactor, targetFactor, kAdd, sourceFactor, targetFactor, kAdd);
 }
 
 SDL_BlendMode Premultiplied() {
@@ -228,6 +240,7 @@ void ReleaseFolder(const std::string& folder) {
 void Shutdown() {
     wanted.clear();
     lastDrawnFrame = -2;
+    stalledSeconds = 0;
     while (!resident.empty()) Release(*resident.back());
 }
 

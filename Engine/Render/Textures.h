@@ -12,8 +12,7 @@ struct SDL_Surface;
 namespace Textures {
 
 /// Colour is `source * sourceFactor + target * targetFactor`, and so is alpha.
-SDL_BlendMode Blend(SDL_BlendFactor sourceFactor, SDL_BlendFactor targetFactor,
-                    SDL_BlendOperation operation = SDL_BLENDOPERATION_ADD);
+SDL_BlendMode Blend(SDL_BlendFactor sourceFactor, SDL_BlendFactor targetFactor);
 /// Every texture has premultiplied alpha, so a glow is an ordinary sprite whose alpha is 0.
 SDL_BlendMode Premultiplied();
 

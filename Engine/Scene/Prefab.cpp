@@ -26,8 +26,13 @@ void MergeEntry(Data& map, const Data& entry) {
 }
 
 void SubstituteText(std::string& text, const std::string& variable, const Data& value) {
-    for (size_t at = text.find(variable); at != text.npos; at = text.find(variable, at + 1)) {
-        if (!std::isalnum(text[at + variable.size()])) text.replace(at, variable.size(), value.Text());
+    for (size_t at = text.find(variable); at != text.npos; at = text.find(variable, at)) {
+        if (std::isalnum(text[at + variable.size()])) {
+            ++at;
+        } else {
+            text.replace(at, variable.size(), value.Text());
+            at += value.scalar.size();  // the value may hold the variable itself
+        }
     }
 }
 

@@ -136,6 +136,7 @@ TEST_F(Scene, MistakesAreReportedWithFileAndLine) {
         {"B: {AudioSource: {clip: ghost}}", "ghost"},
         {"B: {prefab: ghost}", "there is no Fixtures/Prefabs/ghost.yaml"},
         {"B: {at: [1, nan]}", "not a number"},
+        {"B: {repeat: {each: [x$item]}, angle: 1$item}", "'1x$item' is not a number"},
         {"A: {}", "given twice"},
         {"B: {at: [1, 2}", "illegal flow end"},
     };
