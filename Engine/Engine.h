@@ -2,8 +2,8 @@
 
 // All of the engine that scripts use.
 
-#include "Engine/Animation/Animation.h"
 #include "Engine/Animation/BoneFollower.h"
+#include "Engine/Animation/Skeleton.h"
 
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Audio/AudioSource.h"

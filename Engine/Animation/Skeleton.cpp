@@ -166,10 +166,6 @@ TrackEntry Skeleton::Current(int track) const {
     return found == state->tracks.end() ? TrackEntry() : TrackEntry(found->second.Current());
 }
 
-bool Skeleton::HasAnimation(std::string_view name) const {
-    return rig->FindClip(name);
-}
-
 void Skeleton::SetSkin(std::string_view name) {
     const auto& skins = Prepared().rig.skins;
     const auto found = skins.find(name);

@@ -61,7 +61,6 @@ public:
 
     /// Empty when the track is free.
     TrackEntry Current(int track) const;
-    bool HasAnimation(std::string_view name) const;
 
     /// An empty name means no skin.
     void SetSkin(std::string_view name);

@@ -104,19 +104,19 @@ void Track::Advance(float seconds, float timeScale) {
     double left = seconds * timeScale;
     for (const Entry& layer : layers) {
         layer->mixedSeconds += seconds;
-        if (layer->replaced) layer->time += left * layer->timeScale;
+        if (layer->replaced) layer->time += left;
     }
     DropCovered();
 
     while (true) {
         const Entry entry = layers.back();
-        const double reached = entry->time + left * entry->timeScale;
+        const double reached = entry->time + left;
         const bool handsOver = !queue.empty() && reached >= queue.front()->startsAt - kTimeTolerance;
         entry->time = handsOver ? std::max(queue.front()->startsAt, entry->time) : reached;
         Announce(entry);
         if (!handsOver || entry->replaced) return;
 
-        if (entry->timeScale > 0) left = std::max(reached - entry->time, 0.0) / entry->timeScale;
+        left = std::max(reached - entry->time, 0.0);
         Begin(queue.front());
         queue.pop_front();
     }

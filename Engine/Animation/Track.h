@@ -11,7 +11,6 @@ struct Playback {
     const Clip* clip = nullptr;
     Ref<Skeleton> skeleton;
     bool loop = false;
-    float timeScale = 1;
 
     /// It counts on past the clip's end.
     double time = 0;

@@ -40,10 +40,6 @@ bool TrackEntry::IsComplete() const {
     return playback && playback->complete;
 }
 
-void TrackEntry::SetTimeScale(float scale) const {
-    if (playback) playback->timeScale = std::max(0.0f, scale);
-}
-
 void TrackEntry::SetMix(float seconds) const {
     if (playback) playback->mixSeconds = seconds;
 }

@@ -40,8 +40,6 @@ public:
     /// Whether it has reached its end; for a loop, the end of its first cycle.
     bool IsComplete() const;
 
-    /// Multiplies the skeleton's own.
-    void SetTimeScale(float scale) const;
     /// The length of its cross-fade from what was shown before, in place of the skeleton's `defaultMix`.
     void SetMix(float seconds) const;
 

@@ -1,6 +1,5 @@
 #include "Engine/Physics/Rigidbody.h"
 
-#include "Engine/Core/Time.h"
 #include "Engine/Physics/Contacts.h"
 #include "Engine/Physics/Simulation.h"
 
@@ -42,10 +41,6 @@ void Rigidbody::OnDisable() {
 
 void Rigidbody::AddImpulse(Vec2 impulse) {
     if (!isKinematic && mass > 0) velocity += impulse / mass;
-}
-
-void Rigidbody::AddForce(Vec2 force) {
-    AddImpulse(force * Time::kFixedDelta);
 }
 
 bool Rigidbody::IsTouching(const Collider* collider) const {

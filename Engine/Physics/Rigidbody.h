@@ -31,8 +31,6 @@ public:
     void OnDisable() override;
 
     void AddImpulse(Vec2 impulse);
-    /// Pushes for the length of one physics step.
-    void AddForce(Vec2 force);
 
     /// Whether one of its colliders overlapped or touched that one at the last physics step, and both are still on.
     bool IsTouching(const Collider* collider) const;

@@ -157,10 +157,6 @@ void Application::Quit() {
     quitRequested = true;
 }
 
-bool Application::QuitRequested() {
-    return quitRequested;
-}
-
 void Application::SetTargetFrameRate(int framesPerSecond) {
     targetFrameRate = framesPerSecond > 0 ? framesPerSecond : kDefaultFrameRate;
 }

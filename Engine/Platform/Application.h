@@ -41,7 +41,6 @@ public:
 
     static const Options& Settings();
     static void Quit();
-    static bool QuitRequested();
     /// Paces `Run` where the display does not; 0 or less means 60.
     static void SetTargetFrameRate(int framesPerSecond);
 
