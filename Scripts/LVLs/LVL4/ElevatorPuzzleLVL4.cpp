@@ -38,7 +38,7 @@ void ElevatorPuzzleLVL4::Start() {
 
 void ElevatorPuzzleLVL4::ActivePuzzle() {
     Overlay::TakeInput();
-    StartRoutine(C_ShowHide(true));
+    StartRoutine(Overlay::ShowHide(canvasGroup, true));
     canvasGroup->interactable = true;
 }
 
@@ -128,7 +128,7 @@ Routine ElevatorPuzzleLVL4::C_LightColorChange(int colorIndex, bool interactable
 }
 
 Routine ElevatorPuzzleLVL4::C_StartAction(std::string animation) {
-    co_await C_ShowHide(false);
+    co_await Overlay::ShowHide(canvasGroup, false);
     if (std::exchange(isFirst, false)) {
         isAngry = true;
         flyPigSA->ClearTracks();
@@ -141,11 +141,6 @@ Routine ElevatorPuzzleLVL4::C_StartAction(std::string animation) {
 }
 
 Routine ElevatorPuzzleLVL4::C_StartClosePuzzle() {
-    co_await C_ShowHide(false);
+    co_await Overlay::ShowHide(canvasGroup, false);
     ClosePuzzle();
-}
-
-Routine ElevatorPuzzleLVL4::C_ShowHide(bool isShow) {
-    canvasGroup->alpha = isShow ? 0 : 1;
-    co_await C_AlphaChange(canvasGroup, isShow ? 1 : 0, Overlay::kFadeSeconds);
 }

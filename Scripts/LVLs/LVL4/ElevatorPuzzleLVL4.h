@@ -65,7 +65,6 @@ private:
     Routine C_LightColorChange(int colorIndex, bool interactable);
     Routine C_StartAction(std::string animation);
     Routine C_StartClosePuzzle();
-    Routine C_ShowHide(bool isShow);
 
     List<Ref<Node>> buttonTList;
     List<Ref<Node>> gameButtonTList;

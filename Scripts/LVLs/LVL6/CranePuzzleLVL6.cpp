@@ -40,7 +40,7 @@ void CranePuzzleLVL6::ActivePuzzle() {
         StartRoutine(EngineSound(minPitch));
         cableAS->Play();
     }
-    StartRoutine(ShowHide(true));
+    StartRoutine(Overlay::ShowHide(canvasGroup, true));
     PlayerCursor::Instance->CanvasCast(true);
     canvasGroup->interactable = true;
     canvasGroup->blocksRaycasts = true;
@@ -99,11 +99,6 @@ Routine CranePuzzleLVL6::EngineSound(float endPitch) {
     if (!isSound) cranAS->Stop();
 }
 
-Routine CranePuzzleLVL6::ShowHide(bool isShow) {
-    canvasGroup->alpha = isShow ? 0 : 1;
-    return C_AlphaChange(canvasGroup, isShow ? 1 : 0, Overlay::kFadeSeconds);
-}
-
 void CranePuzzleLVL6::CloseButtonClick() {
     canvasGroup->interactable = false;
     // A button held from here on would drive the crane away from where he is about to land.
@@ -118,7 +113,7 @@ void CranePuzzleLVL6::CloseButtonClick() {
 }
 
 Routine CranePuzzleLVL6::StartClosePuzzle() {
-    co_await ShowHide(false);
+    co_await Overlay::ShowHide(canvasGroup, false);
 
     for (const auto& smoke : smokePS) smoke->Stop();
     StartRoutine(EngineSound(0));

@@ -46,7 +46,6 @@ private:
     void Winch();
     void HookCap();
 
-    Routine ShowHide(bool isShow);
     Routine EngineSound(float endPitch);
     Routine Win();
     Routine StartClosePuzzle();
