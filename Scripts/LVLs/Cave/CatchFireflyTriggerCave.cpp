@@ -62,7 +62,7 @@ Routine CatchFireflyTriggerCave::C_ActionBroken() {
 
 Routine CatchFireflyTriggerCave::C_Action() {
     RaiseLantern();
-    co_await Seconds(2);
+    co_await Seconds(2);  // he holds it out as a lure
 
     fireflySA->SetAlpha(0);
     for (BoneFollower* follower : bfArray) follower->SetEnabled(false);

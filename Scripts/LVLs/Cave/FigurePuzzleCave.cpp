@@ -5,7 +5,7 @@ COMPONENT(FigurePuzzleCave);
 void FigurePuzzleCave::Describe(Fields& fields) {
     BubbleQuiz::Describe(fields);
     FIELDS(lanternPlayerSA, catchFireflyTriggerArray, catchFireflyTriggerGO, footstepsSound, quorinBubbleSA, strangeSA,
-           strangerBubbleSA, colorArray, LanternPuzzleTriggerGO);
+           strangerBubbleSA, colorArray, cellSpriteArray, LanternPuzzleTriggerGO);
 }
 
 void FigurePuzzleCave::Start() {
@@ -19,20 +19,25 @@ void FigurePuzzleCave::Start() {
 }
 
 void FigurePuzzleCave::GenPuzzle() {
-    for (int i = 0; i < questionImageArray.Count(); ++i) {
-        const Color color = Random::Pick(colorArray);
-        questionImageArray[i]->color = color;
-        for (const Answer& answer : answerArray) answer.imageArray[i]->color = color;
+    List<int> colorIndices;
+    for (int cell = 0; cell < questionImageArray.Count(); ++cell) {
+        colorIndices.push_back(Random::Range(0, colorArray.Count()));
+        Paint(*questionImageArray[cell], cell, colorIndices[cell]);
+        for (const Answer& answer : answerArray) Paint(*answer.imageArray[cell], cell, colorIndices[cell]);
     }
 
     winIndex = Random::Range(0, answerArray.Count());
     for (int i = 0; i < answerArray.Count(); ++i) {
         if (i == winIndex) continue;
-        const Ref<Image> cell = Random::Pick(answerArray[i].imageArray);
-        List<Color> others = colorArray;
-        std::erase(others, cell->color);
-        cell->color = Random::Pick(others);
+        const int cell = Random::Range(0, colorIndices.Count());
+        const int other = Random::Range(0, colorArray.Count() - 1);
+        Paint(*answerArray[i].imageArray[cell], cell, other < colorIndices[cell] ? other : other + 1);
     }
+}
+
+void FigurePuzzleCave::Paint(Image& image, int cell, int colorIndex) const {
+    image.color = colorArray[colorIndex];
+    image.sprite = cellSpriteArray[cell * colorArray.Count() + colorIndex];
 }
 
 Routine FigurePuzzleCave::C_Show() {

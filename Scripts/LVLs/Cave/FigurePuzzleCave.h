@@ -13,6 +13,8 @@ public:
     Ref<Skeleton> quorinBubbleSA, strangeSA, strangerBubbleSA;
     /// No two may be alike, or two answers could match.
     List<Color> colorArray;
+    /// Cell by cell, its picture with each colour's marking, for those who cannot tell the colours apart.
+    List<Sprite> cellSpriteArray;
     Ref<Node> LanternPuzzleTriggerGO;
 
     void Describe(Fields& fields) override;
@@ -20,6 +22,7 @@ public:
     void GenPuzzle() override;
 
 private:
+    void Paint(Image& image, int cell, int colorIndex) const;
     void GrouppChangeAlpha(float endAlpha, float secends) override;
 
     Routine C_Show() override;

@@ -76,8 +76,11 @@ public:
     }
 
 private:
+    static constexpr Vec2 kFlightDirection{0, 1};
+    static constexpr float kFlightForce = 4, kFlightSeconds = 2;
+
     Routine Action() {
-        co_await bee->C_CurvedMoveTowards(node->Position(), Vec2(0, 1), 4, 2);
+        co_await bee->C_CurvedMoveTowards(node->Position(), kFlightDirection, kFlightForce, kFlightSeconds);
         bee->isFreezed = false;
         co_await C_ReleaseFirefly(fireflyHoleSA, catchFireflyTriggerGO, actionObjectGO);
     }

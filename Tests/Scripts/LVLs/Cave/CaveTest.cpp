@@ -50,11 +50,32 @@ TEST_F(Cave, OneMothMatchesAndEachOtherDiffersInOneCell) {
         quiz->GenPuzzle();
         for (int i = 0; i < 3; ++i) {
             int differences = 0;
-            for (int cell = 0; cell < 8; ++cell)
-                differences += quiz->answerArray[i].imageArray[cell]->color != quiz->questionImageArray[cell]->color;
+            for (int cell = 0; cell < 8; ++cell) {
+                const Image &asked = *quiz->questionImageArray[cell], &offered = *quiz->answerArray[i].imageArray[cell];
+                differences += offered.color != asked.color;
+                ASSERT_EQ(offered.sprite == asked.sprite, offered.color == asked.color) << "the marking tells it too";
+            }
             ASSERT_EQ(differences, i == quiz->winIndex ? 0 : 1);
         }
     }
+}
+
+TEST_F(Cave, TheQuizTakesNoTapsUnseenAndItsPrizeLeavesHimIdling) {
+    const Ref<Node> winner = quiz->answerArray[quiz->winIndex].canvasGroup->node;
+    const auto isHit = [&] { return !Graphic::RaycastAll(Camera::Main()->WorldToScreen(winner->Position())).empty(); };
+    player->node->SetPosition(At("Talk")->Position());
+    Play(3);
+    EXPECT_FALSE(isHit());
+
+    The<ActionObject>("Talk")->StartAction();
+    ASSERT_TRUE(PlayUntil([&] { return CanvasGroup::AllowsInteraction(*winner); }, 20));
+    EXPECT_TRUE(isHit());
+    Tap(winner->Position());
+    ASSERT_TRUE(PlayUntilHeroRests());
+    Play(1);
+    EXPECT_EQ(player->skeletonAnimation, quiz->lanternPlayerSA);
+    EXPECT_EQ(quiz->lanternPlayerSA->Current(0).Name(), "idle1");
+    EXPECT_TRUE(quiz->LanternPuzzleTriggerGO->Active());
 }
 
 TEST_F(Cave, TheHeroIsFrozenAsSoonAsTheBenchTakesOver) {
@@ -103,6 +124,61 @@ TEST_F(Cave, OnlySoundPiecesWinAndClosingCannotSpoilIt) {
     ASSERT_TRUE(PlayUntilHeroRests());
     EXPECT_EQ(player->skeletonAnimation, lantern->lanternPlayerSA);
     for (const auto& firefly : lantern->catchFireflyTriggerArray) EXPECT_FALSE(firefly->isBrokenLantern);
+}
+
+TEST_F(Cave, AFingerLeftOnAPieceAsTheBenchClosesNeitherLiftsNorSwellsIt) {
+    OpenLantern();
+    const Ref<Piece> top = lantern->elementList.back();
+    top->OnPointerDown({});
+    Play(0.3f);
+    lantern->Close();
+    top->OnBeginDrag({});
+    top->OnPointerUp({});
+    Play(0.3f);
+    EXPECT_EQ(lantern->elementList.Count(), LanternPuzzleCave::kPieces);
+    EXPECT_EQ(top->node->LocalScale(), Vec2(1));
+    ASSERT_TRUE(PlayUntilHeroRests());
+    EXPECT_TRUE(player->skeletonAnimation->node->Active());
+}
+
+TEST_F(Cave, PairsStayOpenAcrossAClosingAndTheFourthOpensTheExit) {
+    const auto pairs = Scenes::Find<FireflyPuzzleCave>();
+    const auto trigger = Scenes::Find<LanternFireflysPuzzleTriggerCave>();
+    player->SkeletonAnimationChange(lantern->lanternPlayerSA);
+    for (int caught = 0; caught < 4; ++caught) {
+        EXPECT_FALSE(pairs->triggerCollider->Enabled());
+        trigger->GetFirefly();
+    }
+
+    const auto open = [&] {
+        ASSERT_TRUE(pairs->triggerCollider->Enabled());
+        trigger->StartAction();
+        ASSERT_TRUE(PlayUntil([&] { return pairs->canvasGroup->interactable; }));
+    };
+    // Children i and i + 4 are a pair. It tells how many can still be tapped afterwards.
+    const auto turn = [&](int child) {
+        pairs->fireflysT->Child(child)->GetInChildren<Button>()->onClick();
+        EXPECT_FALSE(pairs->canvasGroup->interactable);
+        PlayUntil([&] { return pairs->canvasGroup->interactable || pairs->isWin; });
+        return std::ranges::count_if(pairs->fireflyArray, [](const auto& each) { return each.button->interactable; });
+    };
+    open();
+    EXPECT_EQ(turn(0), 7);
+    EXPECT_EQ(turn(1), 8);
+    EXPECT_EQ(turn(1), 7);
+    EXPECT_EQ(turn(5), 6);
+    EXPECT_EQ(turn(2), 5);
+
+    pairs->CloseButtonClick();
+    ASSERT_TRUE(PlayUntilHeroRests());
+    EXPECT_FALSE(pairs->exitTrigger->isAvailable);
+    open();
+    EXPECT_EQ(turn(6), 4);
+    for (const int child : {0, 4, 7, 3}) turn(child);
+    ASSERT_TRUE(PlayUntilHeroRests());
+    EXPECT_TRUE(pairs->exitTrigger->isAvailable);
+    EXPECT_EQ(pairs->lanternLightSR->color.a, 1);
+    EXPECT_FALSE(pairs->triggerCollider->Enabled());
 }
 
 TEST_F(Cave, AFireflyNeedsTheLanternAndIsCaughtOnlyByAWholeOne) {
