@@ -11,6 +11,7 @@ public:
     }
 
     void StartAction() override {
+        player->Direction(node->Position().x);
         cranePuzzle->puzzleGO->SetActive(true);
         cranePuzzle->ActivePuzzle();
     }
