@@ -191,7 +191,7 @@ int Batcher::FlushMasked(const Layer& layer, Vec2 targetSize, int depth) {
     return calls;
 }
 
-// The map holds half of the light and is multiplied in twice over, so that lights can brighten as well as dim.
+// The map saturates at white, so however many lights meet, nothing is brighter than it is drawn.
 int Batcher::FlushLighting(const Layer& layer, Vec2 targetSize) {
     SDL_Texture* map = Textures::MakeTarget(lightMap, glm::ceil(targetSize * kLightMapScale));
     int calls = 2;  // the clear, and laying on the map
@@ -200,6 +200,6 @@ int Batcher::FlushLighting(const Layer& layer, Vec2 targetSize) {
         SDL_RenderSetScale(Window::Renderer(), lightMap.size.x / targetSize.x, lightMap.size.y / targetSize.y);
         calls += layer.content.Flush(targetSize);
     }
-    LayOn(map, nullptr, Textures::Blend(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_SRC_COLOR));
+    LayOn(map, nullptr, Textures::Blend(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_ZERO));
     return calls;
 }

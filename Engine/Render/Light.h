@@ -7,7 +7,7 @@
 class Light2D final : public Renderer {
 public:
     bool global = false;
-    /// 1 shows things as they are drawn; up to 2 brightens them.
+    /// Lights add up to at most 1, which shows things as they are drawn.
     float intensity = 1;
     /// Full strength inside the first, nothing beyond the second; in its node's space.
     float innerRadius = 0;

@@ -38,7 +38,7 @@ public:
 
     /// What `draw` paints shows only inside, or only outside, what `drawMask` paints.
     void DrawMasked(bool inside, const std::function<void()>& draw, const std::function<void()>& drawMask);
-    /// Multiplies all that has been drawn so far by twice the light that `drawLights` adds up.
+    /// Multiplies all that has been drawn so far by the light that `drawLights` adds up.
     void DrawLighting(const std::function<void()>& drawLights);
 
     /// Multiplied into everything that is drawn.

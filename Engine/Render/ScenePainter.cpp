@@ -109,12 +109,11 @@ private:
         painter.DrawLighting([&] {
             painter.additive = true;
             for (const Light2D* light : lights) {
-                const float strength = light->intensity / 2;
                 painter.tint = light->color;
                 if (light->global) {
-                    painter.DrawQuad(nullptr, camera.View(), {}, {}, Color::White(strength));
+                    painter.DrawQuad(nullptr, camera.View(), {}, {}, Color::White(light->intensity));
                 } else {
-                    light->DrawDisc(painter, strength);
+                    light->DrawDisc(painter, light->intensity);
                 }
             }
         });

@@ -57,6 +57,7 @@ TEST_F(Drawing, PointLightsLiftTheDarkButOnlyBeneathTheGlobalLight) {
     Show(R"(
 Night: {order: 200, Light2D: {global: true, intensity: .2}}
 Lamp: {at: [-500, 0], Light2D: {intensity: .8, innerRadius: 1, outerRadius: 2}}
+Surplus: {at: [-500, 0], Light2D: {intensity: .6, innerRadius: 1, outerRadius: 2}}
 Marker: {sprite: swatches#square, at: [500, 0], color: ff0000, order: 300})");
     EXPECT_TRUE(Is(0, 0, kGrey * 0.2f));
     EXPECT_TRUE(Is(-5, 0, kGrey));
