@@ -140,6 +140,22 @@ TEST_F(ScrewedDoor, AScrewFallsAfterItsTurnsItsOwnWayAndCountsOnce) {
     }
 }
 
+TEST_F(ScrewedDoor, SteadyCirclingWindsAScrewOutEvenWhenItOvertakesTheHandles) {
+    const struct { float degreesPerSecond, seconds; } paces[] = {{90, 14}, {170, 9}, {360, 40}};
+    for (int i = 0; const auto pace : paces) {
+        ScrewDoorPuzzleCaveInside& screw = *screws[i++];
+        screw.ScrewPrepare(3, 1);
+        screw.isActive = true;
+        const double start = Time::Now();
+        const auto pointer = [&] {
+            const float angle = pace.degreesPerSecond * static_cast<float>(Time::Now() - start) - 90;
+            return PointerAt(screw.node->Position() + Heading(angle) * 2.0f);
+        };
+        screw.OnBeginDrag(pointer());
+        EXPECT_TRUE(PlayUntil([&] { return screw.OnDrag(pointer()), !screw.isActive; }, pace.seconds));
+    }
+}
+
 TEST_F(ScrewedDoor, AWinWhileItClosesStillOpensTheDoor) {
     door->Close();
     Play(0.5f);

@@ -23,6 +23,7 @@ public:
     void Start() override;
 
     void ScrewPrepare(int turns, int direction);
+    bool IsHeld() const { return static_cast<bool>(turning); }
 
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

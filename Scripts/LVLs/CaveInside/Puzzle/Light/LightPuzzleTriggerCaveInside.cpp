@@ -10,6 +10,7 @@ public:
         FIELDS(keyLightPuzzle);
     }
     void StartAction() override {
+        player->Direction(node->Position().x);
         keyLightPuzzle->puzzleGO->SetActive(true);
         keyLightPuzzle->ActivePuzzle();
     }
