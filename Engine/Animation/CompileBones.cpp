@@ -36,7 +36,7 @@ public:
         for (const Data* hidden : Sections("hidden")) {
             for (const Data& name : OneOrMany(*hidden)) Hide(name);
         }
-        MeasureSpines();
+        MeasureStems();
     }
 
 private:
@@ -303,7 +303,7 @@ private:
         for (Bone& bone : rig.bones) bone.hidden |= MatchesPattern(pattern.scalar, bone.name);
     }
 
-    void MeasureSpines() {
+    void MeasureStems() {
         std::vector<std::optional<Rect>> contents(rig.bones.size());
         for (int i = static_cast<int>(rig.bones.size()) - 1; i >= 0; --i) {
             Bone& bone = rig.bones[i];
@@ -315,7 +315,7 @@ private:
             const Rect around = bone.inner * *bounds;
             const Vec2 toCentre = around.Center() - bone.pivot;
             const Vec2 direction = Length(toCentre) < 1 ? Vec2(0, -1) : Normalized(toCentre);
-            bone.spine = direction * (Length(toCentre) + glm::dot(glm::abs(direction), around.Size() / 2.0f));
+            bone.stem = direction * (Length(toCentre) + glm::dot(glm::abs(direction), around.Size() / 2.0f));
 
             if (bone.parent == kNone) continue;
             std::optional<Rect>& above = contents[bone.parent];

@@ -7,16 +7,16 @@
 namespace {
 
 constexpr float kSmallestBend = 0.05f;
-constexpr float kBendCellsPerSpine = 8;
+constexpr float kBendCellsPerStem = 8;
 constexpr float kSmallestBendCell = 6;
 
-/// What curling a bone's spine into an arc does to the slice of it that holds `point`.
+/// What curling a bone's stem into an arc does to the slice of it that holds `point`.
 Affine Curl(const Bone& bone, float degrees, Vec2 point) {
-    const float share = Clamp01(glm::dot(point - bone.pivot, bone.spine) / glm::dot(bone.spine, bone.spine));
+    const float share = Clamp01(glm::dot(point - bone.pivot, bone.stem) / glm::dot(bone.stem, bone.stem));
     if (share == 0) return {};
     const float turn = degrees * share;
     const float half = Radians(turn / 2);
-    const Vec2 straight = bone.spine * share;
+    const Vec2 straight = bone.stem * share;
     const Vec2 chord = Affine::Of(Vec2(0), turn / 2).Direction(straight) * (half == 0 ? 1 : std::sin(half) / half);
     return Affine::Of(bone.pivot + chord, turn) * Affine::Of(-bone.pivot - straight);
 }
@@ -50,7 +50,7 @@ void Figure::Assume(Pose pose, const std::vector<int>& worn) {
 
         Placed& place = placed[i];
         place.frame = above * Affine::Of(bone.pivot + own.move, own.rotate, own.scale) * Affine::Of(-bone.pivot);
-        place.bend = std::abs(own.bend) < kSmallestBend || bone.spine == Vec2(0) ? 0 : own.bend;
+        place.bend = std::abs(own.bend) < kSmallestBend || bone.stem == Vec2(0) ? 0 : own.bend;
         place.color = own.tint.WithAlpha(own.tint.a * own.alpha);
         place.order = own.order;
         const int attachment = own.attachment == kOwnAttachment ? worn[i] : own.attachment;
@@ -115,7 +115,7 @@ void Figure::Draw(Painter& painter, const Affine& rigToWorld) const {
                 painter.Draw(*piece, rigToWorld * PictureToRig(bone, shift) * Affine::Of(shift), place.color);
                 continue;
             }
-            const float cell = std::max(Length(rig.bones[bone].spine) / kBendCellsPerSpine, kSmallestBendCell);
+            const float cell = std::max(Length(rig.bones[bone].stem) / kBendCellsPerStem, kSmallestBendCell);
             const auto warp = [&](Vec2 point) {
                 return rigToWorld * (PictureToRig(bone, point + shift) * (point + shift));
             };

@@ -37,7 +37,7 @@ struct Bone {
     /// From the picture that it shows to the one that its pivot is in.
     Affine inner;
     /// From the pivot to the far end of what it shows: the line that `bend` curls.
-    Vec2 spine{0};
+    Vec2 stem{0};
 
     bool hidden = false;
     std::vector<Attachment> attachments;
