@@ -1,5 +1,8 @@
 #include "Engine/Core/Content.h"
 
+#include <map>
+#include <mutex>
+
 #include "Engine/Core/Strings.h"
 
 namespace fs = std::filesystem;
@@ -8,6 +11,22 @@ namespace {
 
 fs::path rootFolder;
 fs::path cookedFolder;
+
+std::mutex listingMutex;
+std::map<std::pair<fs::path, std::string>, List<std::string>> listings;
+
+/// The names of a folder's files with that ending. A scene asks for the same long list dozens of times.
+const List<std::string>& Listing(const fs::path& folder, const std::string& ending) {
+    const std::lock_guard lock(listingMutex);
+    const auto [listing, isNew] = listings.try_emplace({folder, ending});
+    if (!isNew) return listing->second;
+    std::error_code absent;
+    for (const fs::path& file : fs::directory_iterator(folder, absent)) {
+        if (file.extension() == ending) listing->second.push_back(file.stem());
+    }
+    std::ranges::sort(listing->second, NaturalLess);
+    return listing->second;
+}
 
 }  // namespace
 
@@ -23,6 +42,7 @@ namespace Content {
 void SetFolders(fs::path root, fs::path cooked) {
     rootFolder = std::move(root);
     cookedFolder = std::move(cooked);
+    listings.clear();
 }
 
 const fs::path& Root() {
@@ -40,11 +60,9 @@ List<AssetName> Match(const AssetName& pattern, const std::string& subfolder, co
         if (fs::is_regular_file(rootFolder / pattern.File(subfolder, ending), absent)) names.push_back(pattern);
         return names;
     }
-    for (const fs::path& file : fs::directory_iterator(rootFolder / pattern.folder / subfolder, absent)) {
-        const std::string name = file.stem();
-        if (file.extension() == ending && MatchesPattern(pattern.name, name)) names.push_back({pattern.folder, name});
+    for (const std::string& name : Listing(rootFolder / pattern.folder / subfolder, ending)) {
+        if (MatchesPattern(pattern.name, name)) names.push_back({pattern.folder, name});
     }
-    std::ranges::sort(names, NaturalLess, &AssetName::name);
     return names;
 }
 

@@ -20,11 +20,13 @@ std::string SceneFile(const SceneInfo& scene) {
 
 // These two fill the caches on worker threads. Mistakes are left for the build to meet again and report.
 
-void ReadTexts(const SceneInfo& scene) try {
+void ReadTexts(const SceneInfo& scene, const List<std::string>& folders) try {
     Data::Load(SceneFile(scene));
-    for (const std::string subfolder : {"Rigs", "Prefabs"}) {
-        for (const AssetName& name : Content::Match({scene.name, "*"}, subfolder, ".yaml")) {
-            Data::Load(name.File(subfolder, ".yaml"));
+    for (const std::string& folder : folders) {
+        for (const std::string subfolder : {"Rigs", "Prefabs"}) {
+            for (const AssetName& name : Content::Match({folder, "*"}, subfolder, ".yaml")) {
+                Data::Load(name.File(subfolder, ".yaml"));
+            }
         }
     }
 } catch (const ContentError&) {
@@ -112,7 +114,7 @@ void Launch(const std::string& sceneName) {
     const std::string& name = sceneName.empty() ? Scenes::All()[0].name : sceneName;
     const auto listed = std::ranges::find(Scenes::All(), name, &SceneInfo::name);
     active = listed == Scenes::All().end() ? SceneInfo{name} : *listed;
-    const auto texts = std::async(std::launch::async, ReadTexts, active);
+    const auto texts = std::async(std::launch::async, ReadTexts, active, List<std::string>{active.name});
     ReadSheets(active);
     Textures::Prefetch(active.name);
     BuildSceneFile(Data::Load(kSceneListFile)["kept"].Text(), keptAtLaunch.emplace());
@@ -158,7 +160,7 @@ void BeginLoad(int buildIndex) {
     const SceneInfo& scene = All()[buildIndex];
     load.emplace();
     load->scene = scene;
-    load->texts = std::async(std::launch::async, ReadTexts, scene);
+    load->texts = std::async(std::launch::async, ReadTexts, scene, List<std::string>{scene.name, "Shared"});
     load->sheets = std::async(std::launch::async, ReadSheets, scene);
 }
 
