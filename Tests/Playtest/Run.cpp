@@ -20,6 +20,7 @@ constexpr float kSecondsPerAnimationShot = 1.5f;
 Run::Run(const Settings& settings, const std::string& scene)
     : settings(settings), application({.version = QUORIN_VERSION, .windowSize = settings.size, .seed = settings.seed}) {
     if (!settings.shots.empty()) std::filesystem::create_directories(settings.shots);
+    if (!settings.listen.empty()) recorder = std::make_unique<Recorder>(settings.listen);
     // As if from the saved game of someone who has been everywhere.
     if (settings.cards) Preferences::SetInt(GameManager::openLvlDataName, Scenes::All().Count() - 1);
     application.Launch(scene);
@@ -28,6 +29,7 @@ Run::Run(const Settings& settings, const std::string& scene)
 
 void Run::Frame(float seconds) {
     application.Frame(seconds);
+    if (recorder) recorder->Hear(Scenes::Active().name, Time::Delta());
     if (onFrame) onFrame(application);
     if (!settings.shots.empty()) TakeDueShots();
     if (Log::ErrorCount() != errorsBefore) Fail("an error was logged");

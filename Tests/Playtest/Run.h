@@ -3,6 +3,7 @@
 #include <map>
 
 #include "Engine/Engine.h"
+#include "Tests/Playtest/Recorder.h"
 #include "Tests/Playtest/Settings.h"
 
 /// Unwinds a solver, or the monkey, when its time is up or the game has begun to load another scene.
@@ -35,6 +36,7 @@ private:
     void TakeDueShots();
 
     Application application;
+    std::unique_ptr<Recorder> recorder;
     const int errorsBefore = Log::ErrorCount();
     std::optional<double> deadline;
     std::string lastStep = "start";

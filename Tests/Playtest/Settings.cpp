@@ -6,7 +6,7 @@ namespace {
 
 const std::string kUsage = R"(usage: playtest list | walk SCENE|all | monkey SCENE|all | bench SCENE|all
   --seed N  --fps N  --input mouse|touch|gamepad  --size WxH  --seconds N  --extras  --shots DIR
-  --laps N  --cards  --verbose)";
+  --laps N  --cards  --verbose  --listen DIR)";
 
 const List<std::string> kCommands = {"walk", "monkey", "bench"};
 const List<std::string> kDevices = {"mouse", "touch", "gamepad"};
@@ -54,6 +54,8 @@ Settings Settings::Parse(std::span<char*> arguments) {
             settings.size = {Number(sides[0], 1), Number(sides[1], 1)};
         } else if (option == "--shots") {
             settings.shots = next();
+        } else if (option == "--listen") {
+            settings.listen = next();
         } else if (option == "--laps") {
             settings.laps = Number(next(), 1);
         } else if (option == "--cards") {

@@ -20,6 +20,8 @@ struct Settings {
     bool cards = false;
     bool verbose = false;
     std::filesystem::path shots;
+    /// Where each scene's mix is written as a WAV file, to hear or measure.
+    std::filesystem::path listen;
 
     /// Throws `std::invalid_argument` with the usage.
     static Settings Parse(std::span<char*> arguments);
