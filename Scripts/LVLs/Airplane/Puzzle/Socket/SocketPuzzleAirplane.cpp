@@ -18,7 +18,8 @@ constexpr float kWindingSeconds = 1;
 void SocketPuzzleAirplane::Describe(Fields& fields) {
     Puzzle::Describe(fields);
     FIELDS(socketDoorSA, oldManBubbleSA, socketsT, colorList, socketRaduis, gameWiringsT, switchTrigger);
-    FIELDS(blackOverGO, powerBlackOverSR, lightBlackOverSR, lightMRArray, gramophoneSA, blockCanvasGO);
+    FIELDS(blackOverGO, powerBlackOverSR, lightBlackOverSR, lightMRArray, gramophoneSA, blockCanvasGO, markList);
+    FIELDS(Optional(wiringChartT));
 }
 
 void SocketPuzzleAirplane::PreparePuzzle() {
@@ -36,15 +37,25 @@ void SocketPuzzleAirplane::PreparePuzzle() {
 }
 
 void SocketPuzzleAirplane::DealPlugs() {
+    // Each colour has its shape, in the order in which the colours are listed.
+    const List<Color> colors = colorList;
+    const auto markOf = [&](Color color) { return markList[colors.IndexOf(color) % markList.Count()]; };
+
     List<Ref<SpriteRenderer>> decoys;
+    List<Ref<SpriteRenderer>> wiresShown;
     for (int i = 0; i < kPlugs; ++i) {
         const Color color = Random::Pick(colorList);
         colorList.Remove(color);
         plugList[i]->Prepare(i, color, this);
+        if (!markList.empty()) {
+            if (const Ref<Node> mark = plugList[i]->node->Find("Mark")) mark->Get<Image>()->sprite = markOf(color);
+        }
 
-        const List<Ref<SpriteRenderer>> wires = gameWiringsT->Child(i)->GetAllInChildren<SpriteRenderer>();
+        List<Ref<SpriteRenderer>> wires = gameWiringsT->Child(i)->GetAllInChildren<SpriteRenderer>();
+        std::erase_if(wires, [](const Ref<SpriteRenderer>& wire) { return wire->node->name == "Mark"; });
         wires[0]->color = color;
         decoys.insert(decoys.end(), wires.begin() + 1, wires.end());
+        wiresShown.insert(wiresShown.end(), wires.begin(), wires.end());
 
         const Node* plug = plugList[i]->node;
         sortPlugList.push_back({i, plug->GetInParents<Canvas>(), plug->GetInParents<LineRenderer>()});
@@ -54,6 +65,24 @@ void SocketPuzzleAirplane::DealPlugs() {
         sortPlugList[i].canvas->sortingOrder = kSeatedOrder;
     }
     for (const Ref<SpriteRenderer> decoy : decoys) decoy->color = Random::Pick(colorList);
+    if (!markList.empty()) {
+        for (const Ref<SpriteRenderer> wire : wiresShown) {
+            if (const Ref<Node> mark = wire->node->Find("Mark")) mark->Get<SpriteRenderer>()->sprite = markOf(wire->color);
+        }
+    }
+    CopyWiringsToChart();
+}
+
+void SocketPuzzleAirplane::CopyWiringsToChart() {
+    if (!wiringChartT) return;
+    for (int i = 0; i < kPlugs && i < wiringChartT->ChildCount(); ++i) {
+        const List<Ref<SpriteRenderer>> wall = gameWiringsT->Child(i)->GetAllInChildren<SpriteRenderer>();
+        const List<Ref<Image>> chart = wiringChartT->Child(i)->GetAllInChildren<Image>();
+        for (int k = 0; k < wall.Count() && k < chart.Count(); ++k) {
+            chart[k]->sprite = wall[k]->sprite;
+            chart[k]->color = wall[k]->color;
+        }
+    }
 }
 
 void SocketPuzzleAirplane::PrepareActivePuzzle() {

@@ -34,6 +34,11 @@ public:
     Ref<Skeleton> gramophoneSA;
     Ref<Node> blockCanvasGO;
     bool isBlackOver = false;
+    /// A shape for each colour of `colorList`, in the same order, shown on the plug and under its wire in the
+    /// pictures, so that a cable is never told by its colour alone.
+    List<Sprite> markList;
+    /// The same pictures again, pinned inside the box's door, so that they can be read while the box is open.
+    Ref<Node> wiringChartT;
 
     void Describe(Fields& fields) override;
     void Close() override;
@@ -62,6 +67,7 @@ private:
     Routine C_AlphaChange(Ref<CanvasGroup> cg, float endAlpha, float seconds) override;
 
     void DealPlugs();
+    void CopyWiringsToChart();
     void SortLamps(int order);
     bool IsPlugged(Role role) const;
     void Gramophone(bool isOn);
