@@ -2,6 +2,10 @@
 #include "Scripts/LVLs/Airplane/Puzzle/Socket/SocketPuzzleAirplane.h"
 #include "Tests/Scripts/Level.h"
 
+#include <map>
+#include <set>
+#include <tuple>
+
 namespace {
 
 class Airplane : public Level {
@@ -84,6 +88,48 @@ TEST_F(Airplane, TheLatestPowerChangeWinsAndOutlastsTheBox) {
     EXPECT_TRUE(projector->holografPuzzleTriggerGO->Active());
     EXPECT_TRUE(At("Holograms")->Active());
     EXPECT_EQ(The<CanvasGroup>("Holograms")->alpha, 1);
+}
+
+TEST_F(Airplane, EveryColourHasItsOwnShapeOnPlugsWallAndChart) {
+    std::map<std::tuple<float, float, float>, Sprite> shapeOf;
+    std::set<const Piece*> shapes;
+    const auto agrees = [&](Color color, Sprite mark) {
+        const auto [it, isNew] = shapeOf.try_emplace({color.r, color.g, color.b}, mark);
+        if (isNew) return shapes.insert(&*mark).second;
+        return it->second == mark;
+    };
+    for (const Ref<PlugSocketPuzzleAirplane> plug : box->plugList) {
+        EXPECT_TRUE(agrees(plug->node->GetInParents<LineRenderer>()->color, plug->node->Find("Mark")->Get<Image>()->sprite));
+    }
+    for (int i = 0; i < 4; ++i) {
+        const List<Ref<SpriteRenderer>> wall = box->gameWiringsT->Child(i)->GetAllInChildren<SpriteRenderer>();
+        const List<Ref<Image>> chart = box->wiringChartT->Child(i)->GetAllInChildren<Image>();
+        ASSERT_EQ(wall.Count(), chart.Count());
+        for (int k = 0; k < wall.Count(); ++k) {
+            EXPECT_EQ(chart[k]->sprite, wall[k]->sprite);
+            EXPECT_EQ(chart[k]->color, wall[k]->color);
+            if (wall[k]->node->name == "Mark") continue;
+            EXPECT_TRUE(agrees(wall[k]->color, wall[k]->node->Find("Mark")->Get<SpriteRenderer>()->sprite))
+                << "picture " << i << " wire " << k;
+        }
+    }
+    EXPECT_EQ(shapes.size(), shapeOf.size());
+}
+
+TEST_F(Airplane, TheLockRepeatsWhatTheProjectorShowsWhenItOpens) {
+    const Ref<LockerPuzzleAirplane> lock = Scenes::Find<LockerPuzzleAirplane>();
+    Open(lock);
+    EXPECT_EQ(lock->readoutCG->alpha, 0);
+    lock->Close();
+    PlayUntilHeroRests();
+
+    lock->hologramCG->alpha = 1;
+    lock->hologramTList[0]->SetLocalAngle(240);
+    Open(lock);
+    EXPECT_EQ(lock->readoutCG->alpha, 1);
+    EXPECT_FLOAT_EQ(lock->readoutTList[0]->LocalAngle(), 240);
+    EXPECT_FLOAT_EQ(lock->readoutTList[1]->LocalAngle(), lock->hologramTList[1]->LocalAngle());
+    EXPECT_EQ(lock->node->Find("Readout/Which/Wheel/Clue/Number")->Get<Image>()->sprite, lock->safeSpriteList[lock->winSafe]);
 }
 
 TEST_F(Airplane, TheLockWantsThePatternAndItsOppositeInTurnAtOneSafe) {
