@@ -14,6 +14,9 @@ public:
     void OnPointerEnter(const PointerEvent&) override { lightGO->SetActive(true); }
     void OnPointerExit(const PointerEvent&) override { lightGO->SetActive(false); }
 
+    /// Whether a pointer is working it now.
+    virtual bool IsHeld() const { return false; }
+
     void StartPuzzle() { StartRoutine(C_Puzzle()); }
     /// Runs the gauge down, for as long as the scene lasts.
     virtual Routine C_Puzzle() = 0;
@@ -31,6 +34,7 @@ public:
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
+    bool IsHeld() const override { return holder.has_value(); }
 
 protected:
     virtual void OnGrabbed() = 0;

@@ -20,6 +20,7 @@ public:
     /// The slider's press and release.
     void OnPointerDown();
     void OnPointerUp();
+    bool IsHeld() const override { return isActive; }
 
 private:
     using Gauge::OnPointerDown;

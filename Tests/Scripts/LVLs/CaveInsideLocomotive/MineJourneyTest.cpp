@@ -1,4 +1,6 @@
 #include "Scripts/LVLs/CaveInsideLocomotive/EnergyPuzzleCaveInsideLocomotive.h"
+#include "Scripts/LVLs/CaveInsideLocomotive/GaugeLesson.h"
+#include "Scripts/LVLs/CaveInsideLocomotive/PowerGauge.h"
 #include "Scripts/LVLs/CaveInsideLocomotive/RailwayJourney.h"
 #include "Tests/Scripts/LVLs/CaveInsideLocomotive/Cab.h"
 
@@ -93,6 +95,32 @@ TEST_F(MineJourney, ACrankCaughtSpringingBackIsHeldByThatPointerAlone) {
     Play(10);
     EXPECT_NEAR(Cells(), charge, 0.001f);
     EXPECT_NEAR(dynamo.leverT->LocalAngle(), 170, 1);
+}
+
+TEST_F(MineJourney, AGaugesHandComesWhenItIsWantedAndGoesWhenItIsWorked) {
+    const Ref<PowerGauge> power = The<PowerGauge>("Power");
+    const Ref<GaugeLesson> hand = The<GaugeLesson>("Power");
+    const Ref<Skeleton> handSA = hand->node->Get<Skeleton>();
+    EXPECT_EQ(handSA->Alpha(), 0);
+
+    ASSERT_TRUE(PlayUntil([&] { return hand->IsShown(); }));
+    EXPECT_NEAR(power->value, hand->needValue, 0.01f) << "not before the gauge is first wanted";
+    Play(1);
+    EXPECT_EQ(handSA->Alpha(), 1);
+
+    power->AddEnergy();
+    Play(1);
+    EXPECT_FALSE(hand->IsShown());
+    EXPECT_EQ(handSA->Alpha(), 0);
+    ASSERT_TRUE(PlayUntil([&] { return hand->IsShown(); }));
+    EXPECT_NEAR(power->value, hand->lowValue, 0.01f) << "once tried, only when it runs low";
+
+    // Tapped often enough, it is never wanted.
+    for (int tap = 0; tap < 10; ++tap) {
+        power->AddEnergy();
+        Play(1.5f);
+        EXPECT_FALSE(hand->IsShown()) << tap;
+    }
 }
 
 TEST_F(MineJourney, ASlowJourneyEndsWithoutTheAchievement) {
