@@ -189,6 +189,24 @@ TEST_F(ScrewedDoor, SteadyCirclingWindsAScrewOutEvenWhenItOvertakesTheHandles) {
     }
 }
 
+TEST_F(ScrewedDoor, ItsArrowLightsAsFarAsItIsWoundAndDarkensAsItSlips) {
+    ScrewDoorPuzzleCaveInside& screw = *screws[0];
+    screw.ScrewPrepare(2, -1);
+    screw.isActive = true;
+    const List<Ref<LineRenderer>> rings = door->arrowsT->Child(0)->GetAllInChildren<LineRenderer>();
+    const auto lit = [&](int ring) { return 1 - rings[ring]->GetFloat("_Cutoff"); };
+
+    Wind(screw, -1, 6);
+    const float wound = -screw.angle / 360;
+    ASSERT_GT(wound, 1.2f);
+    EXPECT_EQ(lit(0), 1);
+    EXPECT_NEAR(lit(1), wound - 1, 0.01f);
+    EXPECT_FALSE(rings[2]->node->Active()) << "the arrow shows two turns";
+
+    Wind(screw, 1, 1.5f);
+    EXPECT_LT(lit(1), wound - 1.2f);
+}
+
 TEST_F(ScrewedDoor, AWinWhileItClosesStillOpensTheDoor) {
     door->Close();
     Play(0.5f);
