@@ -34,7 +34,7 @@ private:
 
     static void Trace(LineRenderer& ring, int index) {
         ring.points.clear();
-        const float radius = kRadius * kScales[std::min(index, 2)];
+        const float radius = kRadius * kScales[std::min<int>(index, std::size(kScales) - 1)];
         for (int step = 0; step <= kStepsARing; ++step) {
             const float degrees = kTailDegrees + kTurnBack * static_cast<float>(index) +
                                   kSweepDegrees * static_cast<float>(step) / kStepsARing;
