@@ -37,17 +37,17 @@ int TakeAny(List<int>& entries) {
 }
 
 /// The first of the pair leaves `unused`, so no later call swaps the same two.
-void SwapAPair(auto& values, List<int>& unused) {
+std::pair<int, int> TakeAPair(List<int>& unused) {
     const int first = TakeAny(unused);
-    std::swap(values[first], values[Random::Pick(unused)]);
+    return {first, Random::Pick(unused)};
 }
 
 }  // namespace
 
 void SpacePuzzleMill::Describe(Fields& fields) {
     BubbleQuiz::Describe(fields);
-    FIELDS(questionerSA, linesT, planetsT, sunT, zoomZone, ZoomZoneOrthographicSize, ZoomZoneBottom, triggerGO,
-           leverageTrigger);
+    FIELDS(questionerSA, linesT, planetsT, sunT, planetSpriteArray, zoomZone, ZoomZoneOrthographicSize, ZoomZoneBottom,
+           triggerGO, leverageTrigger);
 }
 
 void SpacePuzzleMill::Start() {
@@ -84,6 +84,11 @@ void SpacePuzzleMill::GenPuzzle() {
         planets[i]->color = colors.emplace_back(RandomPlanetColor(TakeHue(hues)));
         planets[i]->node->SetLocalScale(sizes.emplace_back(Random::Range(0.8f, 1.7f)));
     }
+    // A pattern goes with each colour, so that the planets are told apart without seeing colour.
+    List<Sprite> patterns;
+    for (int i = 0; i < kPlanets; ++i) patterns.push_back(planetSpriteArray[i]);
+    Random::Shuffle(patterns);
+    for (int i = 0; i < kPlanets; ++i) planets[i]->sprite = patterns[i];
     SortByDepth();
 
     winIndex = Random::Range(0, answerArray.Count());
@@ -91,14 +96,19 @@ void SpacePuzzleMill::GenPuzzle() {
     List<int> sizesToSwap{0, 1, 2};
     for (int i = 0; i < answerArray.Count(); ++i) {
         List<Color> shownColors = colors;
+        List<Sprite> shownPatterns = patterns;
         List<float> shownSizes = sizes;
         if (i != winIndex) {
-            SwapAPair(shownColors, colorsToSwap);
-            SwapAPair(shownSizes, sizesToSwap);
+            const auto [p, q] = TakeAPair(colorsToSwap);
+            std::swap(shownColors[p], shownColors[q]);
+            std::swap(shownPatterns[p], shownPatterns[q]);
+            const auto [r, s] = TakeAPair(sizesToSwap);
+            std::swap(shownSizes[r], shownSizes[s]);
         }
         for (int j = 0; j < kPlanets; ++j) {
             Image& disc = *answerArray[i].imageArray[j + 1];
             disc.color = shownColors[j];
+            disc.sprite = shownPatterns[j];
             disc.node->SetLocalScale(shownSizes[j]);
         }
     }

@@ -9,6 +9,8 @@ class SpacePuzzleMill final : public BubbleQuiz {
 public:
     Ref<Skeleton> questionerSA;
     Ref<Node> linesT, planetsT, sunT;
+    /// One pattern a planet, at least three; which planet wears which is drawn with each riddle.
+    List<Sprite> planetSpriteArray;
     Ref<CameraSmoothZoomZone> zoomZone;
     float ZoomZoneOrthographicSize = 0;
     float ZoomZoneBottom = 0;

@@ -44,6 +44,10 @@ TEST_F(Mill, EveryChainCanBeRebuiltInAnyOrderAndItsTeethMesh) {
         gears->SequenceGear();
         gears->lostGearGO->SetActive(true);
         ASSERT_GE(gears->gearList.Count(), 7);
+        for (int i = 0; i < gears->holderList.Count(); ++i) {
+            const bool isDecoy = gears->holderList[i]->Get<Image>()->sprite == gears->decoyHolderSprite;
+            ASSERT_EQ(isDecoy, i >= gears->gearList.Count()) << "only the chain's holders look like axles";
+        }
         List<int> order;
         for (int i = 1; i < gears->gearList.Count() - 1; ++i) order.push_back(i);
         Random::Shuffle(order);
@@ -84,11 +88,19 @@ TEST_F(Mill, EveryRiddleHasExactlyOneRightAnswer) {
         for (int i = 1; i < planets.Count(); ++i) {
             const Color a = planets[i]->color, b = planets[i % 3 + 1]->color;
             ASSERT_GT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 0.5f) << "planets look alike";
+            ASSERT_NE(planets[i]->sprite, planets[i % 3 + 1]->sprite) << "planets wear the same pattern";
         }
         for (int i = 0; i < quiz->answerArray.Count(); ++i) {
+            // Seen without colour, the patterns still tell the right answer from the wrong ones.
             const auto isSame = [](const Image* a, const Image* b) {
                 return a->color == b->color && a->node->LocalScale() == b->node->LocalScale();
             };
+            const auto isSameWithoutColour = [](const Image* a, const Image* b) {
+                return a->sprite == b->sprite && a->node->LocalScale() == b->node->LocalScale();
+            };
+            ASSERT_EQ(std::equal(planets.begin() + 1, planets.end(), quiz->answerArray[i].imageArray.begin() + 1,
+                                 isSameWithoutColour),
+                      i == quiz->winIndex);
             // The sun and the answer's chart come first.
             ASSERT_EQ(
                 std::equal(planets.begin() + 1, planets.end(), quiz->answerArray[i].imageArray.begin() + 1, isSame),
