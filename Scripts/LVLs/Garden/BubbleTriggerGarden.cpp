@@ -7,6 +7,9 @@ namespace {
 constexpr float kWindUpSeconds = 0.9f, kThrowSeconds = 1;
 constexpr Vec2 kThrowPull{0, 10};
 constexpr int kLandedOrder = -3;
+/// How small he carries a vegetable (his hand's bone in this garden), so that it never hides his face; it swells back
+/// to its own size in the air.
+constexpr float kCarriedScale = 0.6f;
 
 }  // namespace
 
@@ -64,6 +67,6 @@ Routine BubbleTriggerGarden::C_ItemThrow(int posIndex, Ref<SpriteRenderer> itemS
 }
 
 Routine BubbleTriggerGarden::C_ItemThrow(Ref<SpriteRenderer> itemSR) {
-    co_await Seconds(kThrowSeconds / 2);
+    co_await C_ScaleChange(itemSR->node, itemSR->node->LocalScale() / kCarriedScale, kThrowSeconds / 2);
     itemSR->sortingOrder = kLandedOrder;
 }
