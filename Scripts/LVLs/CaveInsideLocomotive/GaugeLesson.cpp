@@ -12,7 +12,9 @@ constexpr float kWorkedRise = 0.001f;
 
 }  // namespace
 
-void GaugeLesson::Describe(Fields& fields) { FIELDS(gauge, needValue, lowValue, restSeconds); }
+void GaugeLesson::Describe(Fields& fields) {
+    FIELDS(gauge, needValue, lowValue, restSeconds);
+}
 
 void GaugeLesson::Start() {
     handSA = node->Get<Skeleton>();

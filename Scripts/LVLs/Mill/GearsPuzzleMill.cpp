@@ -27,9 +27,9 @@ Ref<Node> Instantiate(const Node& original, Node* parent) {
 
 void GearsPuzzleMill::Describe(Fields& fields) {
     Puzzle::Describe(fields);
-    FIELDS(gearTemplate, bodyTemplate, toothTemplate, holderTemplate, decoyHolderSprite, gearsT, boardGearsT, holdersT, GearGenerateButton,
-           radiusFactor, bodyRadiusFactor, speed, lostGearItemGO, lostGearItemTriggerGO, doorSA, doorQuorinHandT,
-           puzzleTriggerGO, topElevatorTrigger, bottomEvatorTriggerGO, winAC);
+    FIELDS(gearTemplate, bodyTemplate, toothTemplate, holderTemplate, decoyHolderSprite, gearsT, boardGearsT, holdersT,
+           GearGenerateButton, radiusFactor, bodyRadiusFactor, speed, lostGearItemGO, lostGearItemTriggerGO, doorSA,
+           doorQuorinHandT, puzzleTriggerGO, topElevatorTrigger, bottomEvatorTriggerGO, winAC);
 }
 
 void GearsPuzzleMill::PreparePuzzle() {

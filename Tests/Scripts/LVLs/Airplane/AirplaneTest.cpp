@@ -99,7 +99,8 @@ TEST_F(Airplane, EveryColourHasItsOwnShapeOnPlugsWallAndChart) {
         return it->second == mark;
     };
     for (const Ref<PlugSocketPuzzleAirplane> plug : box->plugList) {
-        EXPECT_TRUE(agrees(plug->node->GetInParents<LineRenderer>()->color, plug->node->Find("Mark")->Get<Image>()->sprite));
+        EXPECT_TRUE(
+            agrees(plug->node->GetInParents<LineRenderer>()->color, plug->node->Find("Mark")->Get<Image>()->sprite));
     }
     for (int i = 0; i < 4; ++i) {
         const List<Ref<SpriteRenderer>> wall = box->gameWiringsT->Child(i)->GetAllInChildren<SpriteRenderer>();
@@ -129,7 +130,8 @@ TEST_F(Airplane, TheLockRepeatsWhatTheProjectorShowsWhenItOpens) {
     EXPECT_EQ(lock->readoutCG->alpha, 1);
     EXPECT_FLOAT_EQ(lock->readoutTList[0]->LocalAngle(), 240);
     EXPECT_FLOAT_EQ(lock->readoutTList[1]->LocalAngle(), lock->hologramTList[1]->LocalAngle());
-    EXPECT_EQ(lock->node->Find("Readout/Which/Wheel/Clue/Number")->Get<Image>()->sprite, lock->safeSpriteList[lock->winSafe]);
+    EXPECT_EQ(lock->node->Find("Readout/Which/Wheel/Clue/Number")->Get<Image>()->sprite,
+              lock->safeSpriteList[lock->winSafe]);
 }
 
 TEST_F(Airplane, TheLockWantsThePatternAndItsOppositeInTurnAtOneSafe) {

@@ -67,7 +67,8 @@ void SocketPuzzleAirplane::DealPlugs() {
     for (const Ref<SpriteRenderer> decoy : decoys) decoy->color = Random::Pick(colorList);
     if (!markList.empty()) {
         for (const Ref<SpriteRenderer> wire : wiresShown) {
-            if (const Ref<Node> mark = wire->node->Find("Mark")) mark->Get<SpriteRenderer>()->sprite = markOf(wire->color);
+            if (const Ref<Node> mark = wire->node->Find("Mark"))
+                mark->Get<SpriteRenderer>()->sprite = markOf(wire->color);
         }
     }
     CopyWiringsToChart();
