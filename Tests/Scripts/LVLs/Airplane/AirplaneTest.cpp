@@ -115,6 +115,14 @@ TEST_F(Airplane, EveryColourHasItsOwnShapeOnPlugsWallAndChart) {
         }
     }
     EXPECT_EQ(shapes.size(), shapeOf.size());
+
+    // A seated plug hangs upside down, but its shape must read as it does on the wall.
+    Open(box);
+    Play(0.5f);
+    for (const Ref<PlugSocketPuzzleAirplane> plug : box->plugList) {
+        const float tilt = std::remainder(plug->node->Find("Mark")->Angle(), 360.0f);
+        EXPECT_NEAR(tilt, 0, 0.5f) << "plug at " << plug->node->Angle() << " degrees";
+    }
 }
 
 TEST_F(Airplane, TheLockRepeatsWhatTheProjectorShowsWhenItOpens) {
