@@ -1,4 +1,6 @@
+#include "Scripts/LVLs/Garden/BubbleTriggerGarden.h"
 #include "Scripts/LVLs/Garden/ScarecrowTriggerGarden.h"
+#include "Scripts/LVLs/Garden/VegatableItemGarden.h"
 #include "Tests/Scripts/Level.h"
 #include "Tests/Support/Packing.h"
 
@@ -58,6 +60,22 @@ TEST_F(Garden, ACrowThatWaitsOutALongShakeStaysOutOfSight) {
     PlayUntil([&] { return scarecrow->isDriveAwayCrow; });
     Play(0.5f);
     EXPECT_EQ(crow.sa->BoneToWorld("crow").origin, away);
+}
+
+TEST_F(Garden, AVegetableIsCarriedSmallAndLandsInTheBarrowAtItsOwnSize) {
+    Arrive();
+    Shake(4);
+    ASSERT_TRUE(PlayUntilStill());
+    ASSERT_TRUE(PlayUntilHeroRests());
+    const Ref<VegatableItemGarden> slot = Scenes::FindAll<VegatableItemGarden>()[0];
+    const Ref<Node> vegetable = slot->node->Parent();
+    const float ownSize = std::abs(vegetable->LocalToWorld().Scale().y);
+    slot->StartAction();
+    ASSERT_TRUE(PlayUntilHeroRests());
+    EXPECT_LT(std::abs(vegetable->LocalToWorld().Scale().y), ownSize * 0.8f) << "carried at full size";
+    slot->bubbleTriggerGarden->StartAction();
+    Play(3);
+    EXPECT_NEAR(std::abs(vegetable->LocalToWorld().Scale().y), ownSize, ownSize * 0.02f);
 }
 
 TEST_F(Garden, EveryVariantTilesTheCrate) {
