@@ -76,6 +76,28 @@ TEST_F(Swamp, TheBonusIsLockedFromAfarAndOnceTaken) {
     EXPECT_FALSE(button->interactable);
 }
 
+TEST_F(Swamp, QuorinRidesTheBoatAndStepsOffAsHeBoarded) {
+    const Ref<Node> body = player->skeletonAnimation->node;
+    const Vec2 restPosition = body->LocalPosition();
+    const float restAngle = body->LocalAngle();
+    const Vec2 bank{24, -4}, aboard{28, -4.35f};
+    for (const float fps : {30.0f, 144.0f}) {
+        frameSeconds = 1 / fps;
+        player->node->SetPosition(bank);
+        float sway = 0;
+        player->StartRoutine(player->C_MoveTowards(aboard));
+        for (int i = 0; i < fps * 5; ++i) {
+            Frames();
+            sway = std::max(sway, std::abs(body->LocalAngle() - restAngle));
+        }
+        EXPECT_GT(sway, 1) << "he hangs still over a rocking boat at " << fps << " fps";
+        player->StartRoutine(player->C_MoveTowards(bank));
+        Play(4);
+        EXPECT_EQ(body->LocalPosition(), restPosition);
+        EXPECT_EQ(body->LocalAngle(), restAngle);
+    }
+}
+
 enum class StrayTap { None, DuringACatch, BetweenCatches };
 
 class SwampFrog : public Swamp, public testing::WithParamInterface<StrayTap> {};
