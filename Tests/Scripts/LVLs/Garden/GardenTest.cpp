@@ -63,19 +63,22 @@ TEST_F(Garden, ACrowThatWaitsOutALongShakeStaysOutOfSight) {
 }
 
 TEST_F(Garden, AVegetableIsCarriedSmallAndLandsInTheBarrowAtItsOwnSize) {
-    Arrive();
-    Shake(4);
-    ASSERT_TRUE(PlayUntilStill());
-    ASSERT_TRUE(PlayUntilHeroRests());
-    const Ref<VegatableItemGarden> slot = Scenes::FindAll<VegatableItemGarden>()[0];
-    const Ref<Node> vegetable = slot->node->Parent();
-    const float ownSize = std::abs(vegetable->LocalToWorld().Scale().y);
-    slot->StartAction();
-    ASSERT_TRUE(PlayUntilHeroRests());
-    EXPECT_LT(std::abs(vegetable->LocalToWorld().Scale().y), ownSize * 0.8f) << "carried at full size";
-    slot->bubbleTriggerGarden->StartAction();
-    Play(3);
-    EXPECT_NEAR(std::abs(vegetable->LocalToWorld().Scale().y), ownSize, ownSize * 0.02f);
+    for (const float fps : {30.0f, 144.0f}) {
+        frameSeconds = 1 / fps;
+        Arrive();
+        Shake(4);
+        ASSERT_TRUE(PlayUntilStill());
+        ASSERT_TRUE(PlayUntilHeroRests());
+        const Ref<VegatableItemGarden> slot = Scenes::FindAll<VegatableItemGarden>()[0];
+        const Ref<Node> vegetable = slot->node->Parent();
+        const float ownSize = std::abs(vegetable->LocalToWorld().Scale().y);
+        slot->StartAction();
+        ASSERT_TRUE(PlayUntilHeroRests());
+        EXPECT_LT(std::abs(vegetable->LocalToWorld().Scale().y), ownSize * 0.8f) << "carried at full size";
+        slot->bubbleTriggerGarden->StartAction();
+        Play(3);
+        EXPECT_NEAR(std::abs(vegetable->LocalToWorld().Scale().y), ownSize, ownSize * 0.02f) << fps << " fps";
+    }
 }
 
 TEST_F(Garden, EveryVariantTilesTheCrate) {
