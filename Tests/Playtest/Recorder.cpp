@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "Engine/Audio/Audio.h"
 
@@ -31,6 +32,12 @@ void WriteHeader(std::ofstream& file, uint32_t frames) {
     Put<uint16_t>(file, kBytesPerSample * 8);
     file.write("data", 4);
     Put<uint32_t>(file, dataBytes);
+}
+
+/// How often each file's scene has been heard so far, by any recorder of this process.
+int NextVisit(const std::filesystem::path& stem) {
+    static std::map<std::filesystem::path, int> visits;
+    return ++visits[stem];
 }
 
 int16_t Sample(float value) {
@@ -66,7 +73,7 @@ void Recorder::Hear(const std::string& name, float seconds) {
 void Recorder::Open(const std::string& name) {
     Close();
     scene = name;
-    const int visit = ++visits[name];
+    const int visit = NextVisit(folder / name);
     const std::string stem = visit == 1 ? name : name + "-" + std::to_string(visit);
     file.open(folder / (stem + ".wav"), std::ios::binary);
     WriteHeader(file, 0);

@@ -2,12 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 
 /// Hears the game through the loopback mix and writes what each scene sounded like to SCENE.wav, so that the
 /// loudness of whole scenes can be measured and compared. A scene visited twice is written twice, the second
-/// time as SCENE-2.wav.
+/// time as SCENE-2.wav, even by another run of the same process (the monkey replays a scene it has finished).
 class Recorder {
 public:
     explicit Recorder(std::filesystem::path folder);
@@ -24,7 +23,6 @@ private:
 
     std::filesystem::path folder;
     std::string scene;
-    std::map<std::string, int> visits;
     std::ofstream file;
     uint32_t frames = 0;
     float owed = 0;  // the parts of a sample frame that frame times leave over
