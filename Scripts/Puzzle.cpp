@@ -43,15 +43,11 @@ Routine Puzzle::C_Show() {
 }
 
 Routine Puzzle::C_Hide() {
-    canvasGroup->blocksRaycasts = false;
-    co_await C_AlphaChange(canvasGroup, 0, Overlay::kFadeSeconds);
-    playerCursor->CanvasCast(false);
+    return Overlay::C_Hide(canvasGroup, C_AlphaChange(canvasGroup, 0, Overlay::kFadeSeconds));
 }
 
 Routine Puzzle::C_Close() {
-    co_await C_Hide();
-    player->UnFreez();
-    puzzleGO->SetActive(false);
+    return Overlay::C_Close(C_Hide(), puzzleGO);
 }
 
 Routine Puzzle::C_AlphaChange(Ref<CanvasGroup> cg, float endAlpha, float seconds) {

@@ -1,5 +1,6 @@
 #include "Scripts/ActionObject/ActiveAreaIcon.h"
 
+#include "Scripts/ActionObject/IActionObject.h"
 #include "Scripts/Misc/Tweens.h"
 
 COMPONENT(ActiveAreaIcon);
@@ -7,6 +8,8 @@ COMPONENT(ActiveAreaIcon);
 namespace {
 
 constexpr float kShrunk = 0.8f;
+/// Beyond the ring's own radius, so that a fingertip on its edge still counts.
+constexpr float kTapMargin = 1.35f;
 
 }  // namespace
 
@@ -21,17 +24,36 @@ void ActiveAreaIcon::Awake() {
     Paint(0);
     transformList[0]->SetLocalScale(kShrunk);
     transformList[1]->SetLocalScale(1);
+    if (const Ref<Node> parent = node->Parent()) {
+        owner = parent->Get<IActionObject>();
+        if (!owner) owner = parent->GetInChildren<IActionObject>();
+    }
 }
 
 void ActiveAreaIcon::OnEnable() {
+    live.push_back(this);
     StartRoutine(C_Pulse());
 }
 
 void ActiveAreaIcon::OnDisable() {
+    std::erase(live, this);
     StopAllRoutines();
 }
 
+bool ActiveAreaIcon::Covers(Vec2 world) const {
+    const SpriteRenderer& ring = *spriteRenderersList[0];
+    if (!ring.sprite) return false;
+    const float unit = ring.PictureUnit();
+    const Rect bounds = ring.sprite->bounds;
+    const Vec2 pivot = ring.sprite->pivot;
+    // The ring's picture in the marker's own space, leaving out its pulse.
+    const Vec2 center = ring.node->LocalPosition() + Vec2(bounds.Center().x - pivot.x, pivot.y - bounds.Center().y) * unit;
+    const float radius = std::max(bounds.Size().x, bounds.Size().y) / 2 * unit * kTapMargin;
+    return glm::length(node->ToLocal(world) - center) <= radius;
+}
+
 void ActiveAreaIcon::Alpha(float a) {
+    shownAlpha = a;
     node->SetActive(true);
     if (!node->ActiveInHierarchy()) return node->SetActive(false);
     RestartRoutine(fade, C_Fade(a));

@@ -31,17 +31,27 @@ Routine C_Show(Ref<CanvasGroup> group) {
     group->blocksRaycasts = true;
 }
 
-Routine C_Hide(Ref<CanvasGroup> group, float delay) {
+Routine C_Hide(Ref<CanvasGroup> group, Routine fade) {
     group->blocksRaycasts = false;
-    if (delay > 0) co_await Seconds(delay);
-    co_await C_AlphaChange(group, 0, kFadeSeconds);
+    co_await fade;
     PlayerCursor::Instance->CanvasCast(false);
 }
 
-Routine C_Close(Ref<CanvasGroup> group, Ref<Node> root) {
-    co_await C_Hide(group);
+Routine C_Hide(Ref<CanvasGroup> group, float delay) {
+    return C_Hide(group, [](Ref<CanvasGroup> faded, float wait) -> Routine {
+        if (wait > 0) co_await Seconds(wait);
+        co_await C_AlphaChange(faded, 0, kFadeSeconds);
+    }(group, delay));
+}
+
+Routine C_Close(Routine hide, Ref<Node> root) {
+    co_await hide;
     Player::Instance->UnFreez();
     root->SetActive(false);
+}
+
+Routine C_Close(Ref<CanvasGroup> group, Ref<Node> root) {
+    return C_Close(C_Hide(group), root);
 }
 
 }  // namespace Overlay

@@ -75,6 +75,24 @@ TEST_F(CursorTest, ObjectsComeBeforeControlsAndControlsBeforeBands) {
     for (const auto& each : cases) EXPECT_EQ(IndexAt(each.point), each.frozen) << each.point.x;
 }
 
+TEST_F(CursorTest, AShownMarkerIsTappedForItsObjectWhereverItsBoxLies) {
+    BuildLevel(R"(
+Here: {prefab: Shared/action, at: [0, 0], box: [400, 400], marker: [0, -350], ActionObject: {}}
+There: {prefab: Shared/action, at: [700, 0], box: [200, 400], marker: [700, -350], ActionObject: {}}
+)");
+    Play(1.5f);
+    cursor = PlayerCursor::Instance;
+    Take(Device::Mouse);
+    const Vec2 marker = At("Here")->Find("Marker")->Position();
+    EXPECT_EQ(IndexAt(marker), PlayerCursor::kOverObject);
+    EXPECT_EQ(IndexAt(marker + Vec2(1.5f, 0)), PlayerCursor::kOverNothing) << "only the marker, not the air around it";
+    EXPECT_NE(IndexAt(At("There")->Find("Marker")->Position()), PlayerCursor::kOverObject) << "hidden while the hero is away";
+
+    player->Freez();
+    Play(1.5f);
+    EXPECT_EQ(IndexAt(marker), PlayerCursor::kOverNothing) << "hidden while the hero is busy";
+}
+
 TEST_F(CursorTest, EveryDeviceClicksOnceWalksRunsAndZooms) {
     Begin();
     const Ref<PathFollower> follower = player->node->Get<PathFollower>();

@@ -61,10 +61,11 @@ void PlayerCursor::Update() {
 
 int PlayerCursor::PickInWorld() {
     const Vec2 point = WorldPoint();
+    if ((iao = PickMarker(point))) return kOverObject;
     int index = kOverNothing;
     for (const Collider* collider : Physics::OverlapCircleAll(point, kPickRadius)) {
         if (const Ref<IActionObject> object = collider->node->Get<IActionObject>()) {
-            if (object.As<ActionObject>() && !(goRigidbody && goRigidbody->IsTouching(collider))) continue;
+            if (!Offers(*collider)) continue;
             iao = object;
             return kOverObject;
         }
@@ -74,6 +75,22 @@ int PlayerCursor::PickInWorld() {
         }
     }
     return index;
+}
+
+Ref<IActionObject> PlayerCursor::PickMarker(Vec2 point) const {
+    for (const ActiveAreaIcon* marker : ActiveAreaIcon::live) {
+        const Ref<IActionObject>& object = marker->Owner();
+        if (!object || !marker->IsShown() || !marker->Covers(point)) continue;
+        const Ref<Component> component = object.As<Component>();
+        const Ref<Collider> collider = component ? component->node->Get<Collider>() : nullptr;
+        if (collider && collider->ActiveAndEnabled() && Offers(*collider)) return object;
+    }
+    return nullptr;
+}
+
+/// An object that the hero must stand in takes taps only while he is there.
+bool PlayerCursor::Offers(const Collider& collider) const {
+    return !collider.node->Get<ActionObject>() || (goRigidbody && goRigidbody->IsTouching(&collider));
 }
 
 bool PlayerCursor::IsOverControl() const {

@@ -41,8 +41,6 @@ public:
     void Action();
 
     int CurrentCursorIndex() const { return currentCursorIndex; }
-    /// The interaction object under the cursor, if any.
-    const Ref<IActionObject>& Pick() const { return iao; }
     Vec2 ScreenPoint() const { return node->LocalPosition(); }
     Vec2 WorldPoint() const;
 
@@ -51,6 +49,8 @@ private:
     void SceneSettings();
 
     int PickInWorld();
+    Ref<IActionObject> PickMarker(Vec2 point) const;
+    bool Offers(const Collider& collider) const;
     bool IsOverControl() const;
     void FitIcons();
 

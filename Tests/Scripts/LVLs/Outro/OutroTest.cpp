@@ -13,8 +13,13 @@ TEST_F(OutroTest, CanBeLeftOnlyAfterTheDeparture) {
 
     ASSERT_TRUE(PlayUntil([] { return AchievementsManager::Instance->isReceived(7); }));
     Play(6.5f);
+    EXPECT_EQ(cutscene->pressImage->Alpha(), 0) << "the hint waits while the player may still be watching";
+    Play(4.5f);
+    EXPECT_GT(cutscene->pressImage->Alpha(), 0.9f) << "then it asks for the tap";
+
     Tap(cutscene->CloseButton->node->Position());
-    EXPECT_EQ(cutscene->pressImage->Alpha(), 0);
     EXPECT_TRUE(GameManager::Instance->IsLoading());
     EXPECT_EQ(Preferences::GetInt("LastLvl", 1), 0);
+    Play(0.6f);
+    EXPECT_EQ(cutscene->pressImage->Alpha(), 0) << "and fades out once it is answered";
 }
