@@ -17,6 +17,7 @@ void LeafTriggerAirplane::Start() {
 
 void LeafTriggerAirplane::StartAction() {
     if (activationCount++ == 0) StartRoutine(C_Action());
+    if (const Ref<TapRhythm> pips = helpSA->node->Get<TapRhythm>()) pips->Count(activationCount);
 }
 
 Routine LeafTriggerAirplane::C_Action() {
@@ -66,6 +67,7 @@ void LeafTriggerAirplane::InviteTaps(bool isInviting) {
 }
 
 void LeafTriggerAirplane::HideHelp() {
+    if (const Ref<TapRhythm> pips = helpSA->node->Get<TapRhythm>()) pips->Count(0);
     helpSA->SetAlpha(0);
     helpSA->node->SetActive(false);
 }

@@ -2,6 +2,7 @@
 
 #include "Scripts/LVLs/Airplane/AirPlaneTriggerAirplane.h"
 #include "Scripts/LVLs/Airplane/OldManBubbleTriggerAirplane.h"
+#include "Scripts/Misc/Help/TapRhythm.h"
 
 /// The old man's prize leaf. Quorin hauls at it, and it tears off if the player taps quickly enough meanwhile.
 class LeafTriggerAirplane final : public ActionObjectBee {

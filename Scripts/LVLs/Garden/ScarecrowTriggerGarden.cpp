@@ -12,7 +12,8 @@ constexpr float kUrgentPulse = 0.1f, kCalmPulse = 1;
 
 void ScarecrowTriggerGarden::Describe(Fields& fields) {
     ActionObject::Describe(fields);
-    FIELDS(scarecrowSA, crowsGarden, bubbleTrigger, secondNodeMoveZoneGO, vegatablesGarden, ambientAC, ambientAS);
+    FIELDS(scarecrowSA, crowsGarden, bubbleTrigger, secondNodeMoveZoneGO, vegatablesGarden, ambientAC, ambientAS,
+           Optional(tapRhythm));
 }
 
 void ScarecrowTriggerGarden::Start() {
@@ -31,6 +32,11 @@ void ScarecrowTriggerGarden::StartAction() {
         player->Freez();
         shake = StartRoutine(C_Action());
     }
+    ShowTaps();
+}
+
+void ScarecrowTriggerGarden::ShowTaps() {
+    if (tapRhythm && shake) tapRhythm->Count(1 + activationCount + (isLongShake ? 1 : 0));
 }
 
 Routine ScarecrowTriggerGarden::C_Action() {
@@ -38,9 +44,11 @@ Routine ScarecrowTriggerGarden::C_Action() {
     co_await EndOfFrame();
     playerSA->node->SetActive(false);
     activeAreaIcon->seconds = kUrgentPulse;
+    if (tapRhythm) tapRhythm->Show(true);
     co_await scarecrowSA->Play(0, "shake_start");
 
     activeAreaIcon->seconds = kCalmPulse;
+    if (tapRhythm) tapRhythm->Show(false);
     goCollider->SetEnabled(false);
     if (isLongShake) {
         if (!isDriveAwayCrow) DriveAwayCrow();

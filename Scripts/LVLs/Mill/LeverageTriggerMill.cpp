@@ -24,7 +24,7 @@ Routine C_Creep(Ref<AudioSource> source, float AudioSource::*field, float end, f
 
 void LeverageTriggerMill::Describe(Fields& fields) {
     ActionObjectBee::Describe(fields);
-    FIELDS(leverageSA, flyMachineT, gearT, flyMachineTriggerGO, leverageAS);
+    FIELDS(leverageSA, flyMachineT, gearT, flyMachineTriggerGO, leverageAS, Optional(tapRhythm));
 }
 
 void LeverageTriggerMill::Start() {
@@ -36,6 +36,7 @@ void LeverageTriggerMill::Start() {
 
 void LeverageTriggerMill::StartAction() {
     if (activationCount++ == 0) StartRoutine(C_Action());
+    if (tapRhythm) tapRhythm->Count(activationCount);
 }
 
 Routine LeverageTriggerMill::C_Action() {
@@ -82,6 +83,7 @@ Routine LeverageTriggerMill::C_FirstTurn() {
     activeAreaIcon->seconds = kUrgentPulse;
     activeAreaIcon->Alpha(1);
     actionObjectCollider->SetEnabled(true);
+    if (tapRhythm) tapRhythm->Show(true);
     leverageAS->pitch = 1;
     leverageAS->Play();
     StartRoutine(C_ValumeChange(leverageAS, 1, 0.2f));
@@ -91,6 +93,7 @@ Routine LeverageTriggerMill::C_FirstTurn() {
     activeAreaIcon->seconds = 1;
     activeAreaIcon->Alpha(0);
     actionObjectCollider->SetEnabled(false);
+    if (tapRhythm) tapRhythm->Show(false);
 }
 
 Routine LeverageTriggerMill::C_SpringBack(int fromStage) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scripts/Game.h"
+#include "Scripts/Misc/Help/TapRhythm.h"
 
 /// The winch that draws the fly machine down against its straps. It needs quick taps, and the hook to hold it there.
 class LeverageTriggerMill final : public ActionObjectBee {
@@ -10,6 +11,8 @@ public:
     Ref<Node> gearT;
     Ref<Node> flyMachineTriggerGO;
     Ref<AudioSource> leverageAS;
+    /// Shows the taps of the first turn as they are counted.
+    Ref<TapRhythm> tapRhythm;
     /// Taps since it was started; 0 while it is idle.
     int activationCount = 0;
     bool isHook = false;

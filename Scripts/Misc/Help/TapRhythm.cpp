@@ -1,0 +1,54 @@
+#include "Scripts/Misc/Help/TapRhythm.h"
+
+#include "Scripts/Misc/Sound/SoundManager.h"
+#include "Scripts/Misc/Tweens.h"
+
+COMPONENT(TapRhythm);
+
+namespace {
+
+constexpr float kHintFadeSeconds = 0.3f;
+constexpr float kPopScale = 1.5f;
+constexpr float kPopSeconds = 0.12f, kSettleSeconds = 0.2f;
+/// Each tap that counts ticks a little higher than the one before.
+constexpr float kPitchStep = 0.12f;
+
+}  // namespace
+
+void TapRhythm::Awake() {
+    skeleton = node->Get<Skeleton>();
+    pips = node->GetAllInChildren<SpriteRenderer>();
+    unlitSprite = pips[0]->sprite;
+}
+
+void TapRhythm::LateUpdate() {
+    for (SpriteRenderer* pip : pips) pip->SetAlpha(skeleton->Alpha());
+}
+
+void TapRhythm::Show(bool isShown) {
+    if (!isShown && !node->ActiveInHierarchy()) return;
+    node->SetActive(true);
+    RestartRoutine(fade, C_Fade(isShown));
+}
+
+Routine TapRhythm::C_Fade(bool isShown) {
+    co_await C_AlphaChange(skeleton, isShown ? 1 : 0, kHintFadeSeconds);
+    if (isShown) co_return;
+    Count(0);
+    node->SetActive(false);
+}
+
+void TapRhythm::Count(int counted) {
+    counted = std::clamp(counted, 0, pips.Count());
+    for (int i = 0; i < pips.Count(); ++i) pips[i]->sprite = i < counted ? litSprite : unlitSprite;
+    if (node->ActiveInHierarchy()) {
+        for (int i = lit; i < counted; ++i) StartRoutine(C_Pop(pips[i]->node));
+        if (counted > lit && countAC) SoundManager::Instance->PlaySound(countAC, 1, 1 + kPitchStep * (counted - 1));
+    }
+    lit = counted;
+}
+
+Routine TapRhythm::C_Pop(Ref<Node> pip) {
+    co_await C_ScaleChange(pip, kPopScale, kPopSeconds, Easing::OutQuart);
+    co_await C_ScaleChange(pip, 1, kSettleSeconds);
+}

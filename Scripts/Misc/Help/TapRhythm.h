@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Engine/Engine.h"
+
+/// The pips of a hint that asks for quick taps: one lights, with a pop and a tick, at each tap that counts. They fade
+/// with the hint's own skeleton, on the same object.
+class TapRhythm final : public Component {
+public:
+    Sprite litSprite;
+    AudioClip countAC;
+
+    void Describe(Fields& fields) override { FIELDS(litSprite, Optional(countAC)); }
+    void Awake() override;
+    void LateUpdate() override;
+
+    /// Fades the hint in, or out and off with its pips dimmed, for an action that has no hint of its own to fade.
+    void Show(bool isShown);
+    /// Lights the first `counted` pips, and dims the rest.
+    void Count(int counted);
+    int Lit() const { return lit; }
+
+private:
+    Routine C_Fade(bool isShown);
+    Routine C_Pop(Ref<Node> pip);
+
+    Ref<Skeleton> skeleton;
+    List<Ref<SpriteRenderer>> pips;
+    Sprite unlitSprite;
+    int lit = 0;
+    RoutineHandle fade;
+};
