@@ -83,6 +83,39 @@ TEST_F(Garden, AVegetableIsCarriedSmallAndLandsInTheBarrowAtItsOwnSize) {
     }
 }
 
+// He stands beside a vegetable, not over it, and a tap on its marker pulls it; a tap on the barrow throws it there.
+TEST_F(Garden, AVegetableIsPulledByATapOnItsMarkerAndThrownByATapOnTheBarrow) {
+    for (const int index : {3, 7}) {
+        Restart();
+        Arrive();
+        Shake(4);
+        ASSERT_TRUE(PlayUntilStill());
+        ASSERT_TRUE(PlayUntilHeroRests());
+        const Ref<VegatableItemGarden> item = Scenes::FindAll<VegatableItemGarden>()[index];
+        const Ref<Node> vegetable = item->node->Parent();
+        const Vec2 marker = item->node->Child(0)->Position();
+        const float bedX = vegetable->Position().x;
+        EXPECT_LT(Distance(marker, vegetable->LocalToWorld().origin), 0.6f) << index;
+        for (const float x : {-4.0f, 3.0f}) {
+            Tap({x, -3});
+            ASSERT_TRUE(PlayUntilHeroRests());
+        }
+        Tap(item->targetTransform->Position());
+        ASSERT_TRUE(PlayUntilHeroRests());
+        Tap(marker);
+        ASSERT_TRUE(PlayUntil([&] { return item->bubbleTriggerGarden->itemT == vegetable; })) << index;
+        EXPECT_GT(std::abs(player->node->Position().x - bedX), 0.9f) << index;
+        // Walked along the path to the hedgehog's end of the barrow, a tap on the barrow's wheel throws.
+        for (const float x : {6.0f, 11.5f}) {
+            Tap({x, -3});
+            ASSERT_TRUE(PlayUntilHeroRests());
+        }
+        Tap(Scenes::FindNode("Barrow")->Position() + Vec2(1.7f, 0.5f));
+        ASSERT_TRUE(PlayUntil([&] { return !item->bubbleTriggerGarden->itemT && !player->isFreezed; }));
+        EXPECT_LT(player->node->Position().x, 18.2f) << "beyond the barrow";
+    }
+}
+
 TEST_F(Garden, EveryVariantTilesTheCrate) {
     Launch("Garden");
     const Ref<VegatablesPuzzleGarden> crate = Scenes::Find<VegatablesPuzzleGarden>();
