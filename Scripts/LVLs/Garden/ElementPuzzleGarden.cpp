@@ -9,12 +9,15 @@ void ElementPuzzleGarden::Start() {
     defLocalPos = node->LocalPosition();
 }
 
-void ElementPuzzleGarden::OnPointerDown(const PointerEvent&) {
+// The piece keeps under the finger the place where it was taken, even if the pointer has gone on before the drag
+// begins, and a piece caught on its way somewhere stops there.
+void ElementPuzzleGarden::OnPointerDown(const PointerEvent& event) {
     PlaySound(vegatablesPuzzleGarden->takeAC);
+    offsetPos = event.In(*node->Parent()) - node->LocalPosition();
 }
 
-void ElementPuzzleGarden::OnBeginDrag(const PointerEvent& event) {
-    offsetPos = event.In(*node->Parent()) - node->LocalPosition();
+void ElementPuzzleGarden::OnBeginDrag(const PointerEvent&) {
+    glide.Stop();
     vegatablesPuzzleGarden->ClearPos(std::exchange(usedPosArray, {}));
 }
 
@@ -29,12 +32,16 @@ void ElementPuzzleGarden::OnEndDrag(const PointerEvent&) {
     for (glm::ivec2& cell : cells) cell += origin;
 
     if (!std::ranges::all_of(cells, VegatablesPuzzleGarden::IsOnBoard) || !vegatablesPuzzleGarden->PosCheck(cells)) {
-        StartRoutine(C_MoveTowards(defLocalPos));
+        MoveTowards(defLocalPos);
         return;
     }
     PlaySound(vegatablesPuzzleGarden->setAC);
     usedPosArray = cells;
-    StartRoutine(C_MoveTowards(VegatablesPuzzleGarden::CentreOf(origin)));
+    MoveTowards(VegatablesPuzzleGarden::CentreOf(origin));
+}
+
+void ElementPuzzleGarden::MoveTowards(Vec2 endPos) {
+    RestartRoutine(glide, C_MoveTowards(endPos));
 }
 
 Routine ElementPuzzleGarden::C_MoveTowards(Vec2 endPos) {

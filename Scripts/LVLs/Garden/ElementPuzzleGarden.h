@@ -20,7 +20,9 @@ public:
     void OnEndDrag(const PointerEvent& event) override;
 
 private:
+    void MoveTowards(Vec2 endPos);
     Routine C_MoveTowards(Vec2 endPos);
 
     Vec2 offsetPos{0};
+    RoutineHandle glide;
 };

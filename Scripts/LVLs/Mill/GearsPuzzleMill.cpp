@@ -27,9 +27,9 @@ Ref<Node> Instantiate(const Node& original, Node* parent) {
 
 void GearsPuzzleMill::Describe(Fields& fields) {
     Puzzle::Describe(fields);
-    FIELDS(gearTemplate, bodyTemplate, toothTemplate, holderTemplate, decoyHolderSprite, gearsT, boardGearsT, holdersT,
-           GearGenerateButton, radiusFactor, bodyRadiusFactor, speed, lostGearItemGO, lostGearItemTriggerGO, doorSA,
-           doorQuorinHandT, puzzleTriggerGO, topElevatorTrigger, bottomEvatorTriggerGO, winAC);
+    FIELDS(gearTemplate, bodyTemplate, toothTemplate, holderTemplate, gearsT, boardGearsT, holdersT, GearGenerateButton,
+           radiusFactor, bodyRadiusFactor, speed, lostGearItemGO, lostGearItemTriggerGO, doorSA, doorQuorinHandT,
+           puzzleTriggerGO, topElevatorTrigger, bottomEvatorTriggerGO, winAC);
 }
 
 void GearsPuzzleMill::PreparePuzzle() {
@@ -111,10 +111,7 @@ void GearsPuzzleMill::HoldersGenerate() {
             const auto isNear = [&](const Node* holder) {
                 return Distance(holder->LocalPosition(), place) < kHolderSpacing;
             };
-            if (std::ranges::none_of(holderList, isNear)) {
-                HolderGenerate(place);
-                holderList.back()->Get<Image>()->sprite = decoyHolderSprite;
-            }
+            if (std::ranges::none_of(holderList, isNear)) HolderGenerate(place);
         }
     }
 }

@@ -7,8 +7,6 @@
 class GearsPuzzleMill final : public Puzzle {
 public:
     Ref<Node> gearTemplate, bodyTemplate, toothTemplate, holderTemplate;
-    /// What the decoy holders show instead of an axle, so that the chain's places stand out.
-    Sprite decoyHolderSprite;
     /// The layers of the loose gears, of those on the board and of the holders. They share one frame.
     Ref<Node> gearsT, boardGearsT, holdersT;
     /// For authors only: a new puzzle would lose a gear that has been found.

@@ -1,7 +1,9 @@
 #include "Scripts/LVLs/Garden/BubbleTriggerGarden.h"
+#include "Scripts/LVLs/Garden/ElementPuzzleGarden.h"
 #include "Scripts/LVLs/Garden/ScarecrowTriggerGarden.h"
 #include "Scripts/LVLs/Garden/VegatableItemGarden.h"
 #include "Tests/Scripts/Level.h"
+#include "Tests/Support/Hands.h"
 #include "Tests/Support/Packing.h"
 
 namespace {
@@ -81,6 +83,39 @@ TEST_F(Garden, AVegetableIsCarriedSmallAndLandsInTheBarrowAtItsOwnSize) {
     }
 }
 
+// He stands beside a vegetable, not over it, and a tap on its marker pulls it; a tap on the barrow throws it there.
+TEST_F(Garden, AVegetableIsPulledByATapOnItsMarkerAndThrownByATapOnTheBarrow) {
+    for (const int index : {3, 7}) {
+        Restart();
+        Arrive();
+        Shake(4);
+        ASSERT_TRUE(PlayUntilStill());
+        ASSERT_TRUE(PlayUntilHeroRests());
+        const Ref<VegatableItemGarden> item = Scenes::FindAll<VegatableItemGarden>()[index];
+        const Ref<Node> vegetable = item->node->Parent();
+        const Vec2 marker = item->node->Child(0)->Position();
+        const float bedX = vegetable->Position().x;
+        EXPECT_LT(Distance(marker, vegetable->LocalToWorld().origin), 0.6f) << index;
+        for (const float x : {-4.0f, 3.0f}) {
+            Tap({x, -3});
+            ASSERT_TRUE(PlayUntilHeroRests());
+        }
+        Tap(item->targetTransform->Position());
+        ASSERT_TRUE(PlayUntilHeroRests());
+        Tap(marker);
+        ASSERT_TRUE(PlayUntil([&] { return item->bubbleTriggerGarden->itemT == vegetable; })) << index;
+        EXPECT_GT(std::abs(player->node->Position().x - bedX), 0.9f) << index;
+        // Walked along the path to the hedgehog's end of the barrow, a tap on the barrow's wheel throws.
+        for (const float x : {6.0f, 11.5f}) {
+            Tap({x, -3});
+            ASSERT_TRUE(PlayUntilHeroRests());
+        }
+        Tap(Scenes::FindNode("Barrow")->Position() + Vec2(1.7f, 0.5f));
+        ASSERT_TRUE(PlayUntil([&] { return !item->bubbleTriggerGarden->itemT && !player->isFreezed; }));
+        EXPECT_LT(player->node->Position().x, 18.2f) << "beyond the barrow";
+    }
+}
+
 TEST_F(Garden, EveryVariantTilesTheCrate) {
     Launch("Garden");
     const Ref<VegatablesPuzzleGarden> crate = Scenes::Find<VegatablesPuzzleGarden>();
@@ -93,6 +128,52 @@ TEST_F(Garden, EveryVariantTilesTheCrate) {
         }
         VegatablesPuzzleGarden::Cells origins;
         EXPECT_TRUE(Pack(shapes, origins)) << testing::PrintToString(variant.elementIndexArray);
+    }
+}
+
+// Taken off the middle of a cell and thrown quickly at a cell of the crate, a piece lands where the pointer left it,
+// also when it is caught on its way back from a drop that missed.
+TEST_F(Garden, APieceLandsWhereThePointerLetsGoOfIt) {
+    for (const Hands::Device device : {Hands::Device::Touch, Hands::Device::Mouse}) {
+        for (const bool caughtOnItsWayBack : {false, true}) {
+            Restart();
+            Launch("Garden");
+            const Ref<VegatablesPuzzleGarden> crate = Scenes::Find<VegatablesPuzzleGarden>();
+            crate->node->SetActive(true);
+            crate->ActivePuzzle();
+            Play(2);
+            const Ref<ElementPuzzleGarden> piece = crate->boardT->GetOnEachChild<ElementPuzzleGarden>()[0];
+            Hands hands(device, [this] { Frames(); });
+            const Vec2 board = ScreenPosition(*crate->boardT);
+            const Vec2 unitsPerPixel =
+                ScreenToLocal(*crate->boardT, board + 1.0f) - ScreenToLocal(*crate->boardT, board);
+            const auto onScreen = [&](Vec2 boardPoint) { return board + boardPoint / unitsPerPixel; };
+            const auto throwTo = [&](Vec2 boardPoint) {
+                // The second aim catches up with a piece that is gliding.
+                for (int aim = 0; aim < 2; ++aim) {
+                    ASSERT_TRUE(hands.MoveTo(ScreenPosition(*piece->node->Child(0)) + Vec2(30, -25)));
+                }
+                hands.Press(Hands::Target::UI);
+                Frames(1);
+                const Vec2 taken = hands.Position() - ScreenPosition(*piece->node);
+                ASSERT_TRUE(hands.MoveTo(onScreen(boardPoint) + taken));
+                hands.Release();
+                Frames(3);
+            };
+            if (caughtOnItsWayBack) {
+                const Vec2 home = piece->defLocalPos;
+                throwTo({home.x, home.y > 500 ? home.y - 700 : home.y + 700});
+                ASSERT_TRUE(piece->usedPosArray.empty());
+                Play(0.1f);
+                ASSERT_GT(Distance(piece->node->LocalPosition(), home), 300);
+            }
+            const glm::ivec2 origin{2, 1};
+            throwTo(VegatablesPuzzleGarden::CentreOf(origin) + Vec2(40, -40));
+            VegatablesPuzzleGarden::Cells expected = piece->posArray;
+            for (glm::ivec2& cell : expected) cell += origin;
+            EXPECT_EQ(piece->usedPosArray, expected) << "by " << (device == Hands::Device::Mouse ? "mouse" : "touch")
+                                                     << (caughtOnItsWayBack ? ", caught on its way back" : "");
+        }
     }
 }
 

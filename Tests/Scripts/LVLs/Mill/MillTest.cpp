@@ -44,10 +44,6 @@ TEST_F(Mill, EveryChainCanBeRebuiltInAnyOrderAndItsTeethMesh) {
         gears->SequenceGear();
         gears->lostGearGO->SetActive(true);
         ASSERT_GE(gears->gearList.Count(), 7);
-        for (int i = 0; i < gears->holderList.Count(); ++i) {
-            const bool isDecoy = gears->holderList[i]->Get<Image>()->sprite == gears->decoyHolderSprite;
-            ASSERT_EQ(isDecoy, i >= gears->gearList.Count()) << "only the chain's holders look like axles";
-        }
         List<int> order;
         for (int i = 1; i < gears->gearList.Count() - 1; ++i) order.push_back(i);
         Random::Shuffle(order);
