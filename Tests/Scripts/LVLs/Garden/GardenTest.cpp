@@ -38,6 +38,22 @@ TEST_F(Garden, OnlyTheFourthTapOfOneShakeOpensTheBeds) {
     for (const auto& crow : crows->crowList) EXPECT_FALSE(crow.triggerCollider->Enabled());
 }
 
+TEST_F(Garden, EachTapOfAShakeLightsAPipAndTheHintGoesWithTheShake) {
+    Arrive();
+    const Ref<TapRhythm> pips = scarecrow->tapRhythm;
+    const auto shown = [&] { return pips->node->ActiveInHierarchy() && pips->node->Get<Skeleton>()->Alpha() > 0; };
+    EXPECT_FALSE(shown());
+    for (int taps = 1; taps <= 5; ++taps) {
+        Shake(1);
+        Play(.2f);
+        EXPECT_EQ(pips->Lit(), std::min(taps, 4)) << taps;
+        EXPECT_TRUE(shown());
+    }
+    ASSERT_TRUE(PlayUntilStill());
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(pips->Lit(), 0);
+}
+
 TEST_F(Garden, AShakeThatIsCutShortIsForgottenAndTheCrowReturns) {
     Arrive();
     crows->crowList[0].triggerCollider->SetEnabled(false);
