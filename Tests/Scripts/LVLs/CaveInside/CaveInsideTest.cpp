@@ -133,6 +133,24 @@ TEST_F(ScrewedDoor, KeysStayOnlyOnTheirOwnScrew) {
     EXPECT_TRUE(screws[0]->isActive);
 }
 
+TEST_F(ScrewedDoor, AScrewShowsAHoleForEachKeyAndOnlyRattlesWhileOneIsMissing) {
+    const auto keys = door->node->GetAllInChildren<KeyDoorPuzzleCaveInside>();
+    for (int i = 0; i < screws.Count(); ++i) {
+        const auto holes = At("DoorPuzzle")->Find("Keyholes")->Child(i)->Children();
+        const auto open = std::count_if(holes.begin(), holes.end(), [](const auto& hole) { return hole->Active(); });
+        EXPECT_EQ(open, std::count_if(keys.begin(), keys.end(), [&](const auto& key) { return key->screw == screws[i]; }));
+    }
+
+    ScrewDoorPuzzleCaveInside& screw = *screws[0];
+    const float rest = screw.node->Angle();
+    PointerHandler::Send(*screw.node, &PointerHandler::OnPointerDown, PointerAt(screw.node->Position()));
+    Play(0.1f);
+    EXPECT_NE(screw.node->Angle(), rest);
+    Play(0.6f);
+    EXPECT_EQ(screw.node->Angle(), rest);
+    EXPECT_EQ(screw.angle, 0);
+}
+
 TEST_F(ScrewedDoor, AScrewFallsAfterItsTurnsItsOwnWayAndCountsOnce) {
     const struct { int turns, direct; } cases[] = {{1, 1}, {2, -1}, {3, 1}};
     for (int fallen = 0; const auto [turns, direct] : cases) {
