@@ -92,34 +92,15 @@ TEST_F(LightDial, AMissOrAWrongTraceIsTakenBack) {
     EXPECT_FALSE(dial->light->node->Active());
 }
 
-/// The points of a line, as the numbers of the nearest of these points.
-List<int> PointsOf(const LineRenderer& line, const Node& pointsT) {
-    List<int> numbers;
-    for (const Vec2 local : line.points) {
-        const Vec2 place = line.node->ToWorld(local);
-        int nearest = 0;
-        for (int i = 0; i < pointsT.ChildCount(); ++i) {
-            if (Distance(pointsT.Child(i)->Position(), place) < Distance(pointsT.Child(nearest)->Position(), place)) {
-                nearest = i;
-            }
-        }
-        numbers.push_back(nearest);
-    }
-    return numbers;
-}
-
-TEST_F(DarkCave, EachLightBoxCarriesANoteOfItsOwnPatternOnTheBoard) {
-    const List<Ref<LineRenderer>> hints = At("Board")->Find("Hints")->GetAllInChildren<LineRenderer>();
-    const Ref<Node> boardPoints = At("Board")->Find("Points");
-    int box = 0;
+// The pattern is read off the board on the wall; inside a light box only the player's own trace is drawn.
+TEST_F(DarkCave, NoLightBoxDrawsItsPatternInside) {
     for (const char* name : {"GardenDial", "StoveDial", "WorkshopDial"}) {
         const Ref<KeyLightPuzzleCaveInside> dial = The<KeyLightPuzzleCaveInside>(name);
         dial->ActivePuzzle();
         Play(1.5f);
-        const Ref<Node> note = At(name)->Find("Note");
-        const List<int> noted = PointsOf(*note->Find("Line")->Get<LineRenderer>(), *note->Find("Points"));
-        EXPECT_EQ(noted, dial->winPontIndexList) << name;
-        EXPECT_EQ(noted, PointsOf(*hints[box++], *boardPoints)) << name;
+        for (const auto& line : At(name)->GetAllInChildren<LineRenderer>()) {
+            EXPECT_FALSE(line->node->ActiveInHierarchy() && line->points.Count() > 1) << name << " " << line->node->name;
+        }
         dial->Close();
         Play(1.5f);
     }
@@ -150,6 +131,24 @@ TEST_F(ScrewedDoor, KeysStayOnlyOnTheirOwnScrew) {
         EXPECT_EQ(key->node->LocalPosition() == home, key->screw != screws[0]);
     }
     EXPECT_TRUE(screws[0]->isActive);
+}
+
+TEST_F(ScrewedDoor, AScrewShowsAHoleForEachKeyAndOnlyRattlesWhileOneIsMissing) {
+    const auto keys = door->node->GetAllInChildren<KeyDoorPuzzleCaveInside>();
+    for (int i = 0; i < screws.Count(); ++i) {
+        const auto holes = At("DoorPuzzle")->Find("Keyholes")->Child(i)->Children();
+        const auto open = std::count_if(holes.begin(), holes.end(), [](const auto& hole) { return hole->Active(); });
+        EXPECT_EQ(open, std::count_if(keys.begin(), keys.end(), [&](const auto& key) { return key->screw == screws[i]; }));
+    }
+
+    ScrewDoorPuzzleCaveInside& screw = *screws[0];
+    const float rest = screw.node->Angle();
+    PointerHandler::Send(*screw.node, &PointerHandler::OnPointerDown, PointerAt(screw.node->Position()));
+    Play(0.1f);
+    EXPECT_NE(screw.node->Angle(), rest);
+    Play(0.6f);
+    EXPECT_EQ(screw.node->Angle(), rest);
+    EXPECT_EQ(screw.angle, 0);
 }
 
 TEST_F(ScrewedDoor, AScrewFallsAfterItsTurnsItsOwnWayAndCountsOnce) {

@@ -103,6 +103,37 @@ TEST_F(CrystalHall, OnlyTheLastFourRingsCount) {
     }
 }
 
+TEST_F(CrystalHall, TheClawStopsAtTheShutDomeAndPassesOnlyOnceItIsOpen) {
+    const Ref<Skeleton> dome = crane->deviceCrystallDoorSA;
+    const auto hook = [&] { return crane->craneTargetT->Position(); };
+    const Rect glass = dome->Bounds();
+    const auto drive = [&](float x, void (Crane::*button)(), float seconds) {
+        if (x != 0) crane->craneT->SetPosition({x, crane->craneT->Position().y});
+        ((*crane).*button)();
+        Play(seconds);
+        crane->ButtonUp();
+        Play(0.1f);
+    };
+    const float over = glass.Center().x, beside = glass.min.x - 3;
+    Open(crane);
+
+    drive(over, &Crane::BButton, 6);
+    const float resting = hook().y;
+    EXPECT_GT(crane->craneTargetT->LocalPosition().y, Crane::minY + 1) << "it rests on the glass";
+    drive(beside, &Crane::BButton, 6);
+    EXPECT_EQ(crane->craneTargetT->LocalPosition().y, Crane::minY);
+    drive(0, &Crane::RButton, 3);
+    const float stopped = hook().x;
+    EXPECT_LT(stopped, glass.min.x) << "it stops against the glass";
+
+    dome->Play(0, "open");
+    Play(1.5f);
+    drive(0, &Crane::RButton, 1);
+    EXPECT_GT(hook().x, stopped + 1);
+    drive(over, &Crane::BButton, 6);
+    EXPECT_LT(hook().y, resting - 1);
+}
+
 TEST_F(CrystalHall, TheCraneTakesTheCrystalOnlyWhereItsPhaseAllows) {
     const Ref<Node> crystal = crane->crystalT, seat = crane->crystalDeviceTargetT;
     const Ref<Node> socket = crane->crystalLocomotiveTargetT;
