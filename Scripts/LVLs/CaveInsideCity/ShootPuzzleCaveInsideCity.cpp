@@ -65,8 +65,9 @@ void ShootPuzzleCaveInsideCity::SetTime(float seconds) {
     timeText->text = Concat(time);
 }
 
+// The game is over: what it scored is paid into the purse as coins.
 void ShootPuzzleCaveInsideCity::SetCoin() {
-    coins->SetCoins(score);
+    coins->SetCoins(Score());
     isPlaying = false;
 }
 

@@ -25,6 +25,7 @@ public:
 
     void Describe(Fields& fields) override;
 
+    /// The points of the game under way, or of the one just over; what the game pays.
     int Score() const { return score; }
     /// From the opening until the score has been paid.
     bool IsPlaying() const { return isPlaying; }

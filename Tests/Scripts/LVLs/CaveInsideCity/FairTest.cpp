@@ -78,6 +78,15 @@ TEST_F(Fair, ANewerRefusalPlaysToItsEndAndTheGuardStillComesBack) {
     EXPECT_FALSE(The<GuardCableWayExitCaveInsideCity>("Guard")->CableWayExitCollider->Enabled());
 }
 
+// From where he stands to buy the ticket, the guard can already be tapped: nobody has to go looking for his zone.
+TEST_F(Fair, TheGuardCanBeTappedFromTheTicketCounter) {
+    const Ref<Collider> tapArea = At("Guard")->Find("Tap")->Get<Collider>();
+    EXPECT_FALSE(tapArea->Enabled());
+    player->node->SetPosition(The<ActionObjectBee>("Office")->targetTransform->Position());
+    Play(0.2f);
+    EXPECT_TRUE(tapArea->Enabled());
+}
+
 TEST_F(Fair, ASecondBalloonLetsTheFirstOneGo) {
     purse->SetCoins(100);
     const Ref<Node> sold = The<BallonShopCaveInsideCity>("Balloons")->ballonsT;
