@@ -31,9 +31,13 @@ Ref<SolvedFlourish> SolvedFlourish::Of(const Node& node) {
     return overlay ? overlay->node->GetInChildren<SolvedFlourish>() : nullptr;
 }
 
-void SolvedFlourish::Play(Vec2 at) {
+void SolvedFlourish::Show(const Node& node, bool isChiming) {
+    if (const Ref<SolvedFlourish> flourish = Of(node)) flourish->Play(Vec2(0), isChiming);
+}
+
+void SolvedFlourish::Play(Vec2 at, bool isChiming) {
     node->SetLocalPosition(at);
-    if (solvedAC) SoundManager::Instance->PlaySound(solvedAC);
+    if (solvedAC && isChiming) SoundManager::Instance->PlaySound(solvedAC);
     RestartRoutine(playing, C_Play());
 }
 

@@ -13,10 +13,12 @@ public:
     void OnDisable() override;
 
     /// Over a place on the overlay's canvas; its middle by default.
-    void Play(Vec2 at = Vec2(0));
+    void Play(Vec2 at = Vec2(0), bool isChiming = true);
 
     /// The one on the overlay that `node` belongs to.
     static Ref<SolvedFlourish> Of(const Node& node);
+    /// Plays the one of that overlay, if it has one; without the chime where the puzzle sounds its own win.
+    static void Show(const Node& node, bool isChiming = true);
 
 private:
     void Paint(float alpha);

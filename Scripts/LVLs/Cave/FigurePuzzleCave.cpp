@@ -1,4 +1,5 @@
 #include "Scripts/LVLs/Cave/FigurePuzzleCave.h"
+#include "Scripts/Misc/SolvedFlourish.h"
 
 COMPONENT(FigurePuzzleCave);
 
@@ -65,6 +66,7 @@ void FigurePuzzleCave::GrouppChangeAlpha(float endAlpha, float secends) {
 }
 
 Routine FigurePuzzleCave::Win() {
+    SolvedFlourish::Show(*node);
     co_await C_Hide();
     co_await strangerBubbleSA->Play(0, "broken");
 

@@ -1,4 +1,5 @@
 #include "Scripts/LVLs/Garden/VegatablesPuzzleGarden.h"
+#include "Scripts/Misc/SolvedFlourish.h"
 
 #include "Scripts/LVLs/Garden/Draw.h"
 #include "Scripts/LVLs/Garden/ElementPuzzleGarden.h"
@@ -97,6 +98,7 @@ void VegatablesPuzzleGarden::Win() {
 
 Routine VegatablesPuzzleGarden::C_Win() {
     PlaySound(winAC);
+    SolvedFlourish::Show(*node, false);
     co_await Overlay::C_Hide(canvasGroup, kAdmireSeconds);
     node->SetActive(false);
 }

@@ -1,4 +1,5 @@
 #include "Scripts/LVLs/LVL1/WebPuzzleLVL1.h"
+#include "Scripts/Misc/SolvedFlourish.h"
 
 COMPONENT(WebPuzzleLVL1);
 
@@ -64,6 +65,7 @@ Routine WebPuzzleLVL1::C_FlyAway(Ref<Image> strand) {
 }
 
 Routine WebPuzzleLVL1::C_Win() {
+    SolvedFlourish::Show(*node);
     triggerGO->SetActive(false);
     canvasGroup->blocksRaycasts = false;
     co_await C_AlphaChange(canvasGroup, 0, Overlay::kFadeSeconds);

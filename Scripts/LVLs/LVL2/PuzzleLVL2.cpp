@@ -1,4 +1,5 @@
 #include "Scripts/LVLs/LVL2/PuzzleLVL2.h"
+#include "Scripts/Misc/SolvedFlourish.h"
 
 COMPONENT(PuzzleLVL2);
 
@@ -112,6 +113,7 @@ void PuzzleLVL2::CheckWin() {
 
     Log::Info("Win!");
     canvasGroup->interactable = false;
+    SolvedFlourish::Show(*node);
     StartRoutine(HidePuzzle(true));
 }
 

@@ -1,4 +1,5 @@
 #include "Scripts/LVLs/LVL3/BridgePuzzleLVL3.h"
+#include "Scripts/Misc/SolvedFlourish.h"
 
 COMPONENT(BridgePuzzleLVL3);
 
@@ -57,7 +58,9 @@ void BridgePuzzleLVL3::ButtonClick(int index) {
 
 void BridgePuzzleLVL3::ActionButtonClick() {
     PlaySound(actionButtonACList);
-    if (curentIndexes == (isUP ? downIndexs : upIndexs)) StartRoutine(C_StartAction());
+    if (curentIndexes != (isUP ? downIndexs : upIndexs)) return;
+    SolvedFlourish::Show(*node);
+    StartRoutine(C_StartAction());
 }
 
 Routine BridgePuzzleLVL3::C_StartAction() {

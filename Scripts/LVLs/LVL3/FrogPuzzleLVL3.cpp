@@ -1,4 +1,5 @@
 #include "Scripts/LVLs/LVL3/FrogPuzzleLVL3.h"
+#include "Scripts/Misc/SolvedFlourish.h"
 
 COMPONENT(FrogPuzzleLVL3);
 
@@ -89,6 +90,7 @@ Routine FrogPuzzleLVL3::CatchFlyAction(int flyIndex) {
 }
 
 Routine FrogPuzzleLVL3::Win() {
+    SolvedFlourish::Show(*node);
     puzzleTriggerGO->SetActive(false);
     swarmGO->SetActive(false);
     co_await C_Hide();

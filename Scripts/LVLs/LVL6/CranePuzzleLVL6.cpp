@@ -1,4 +1,5 @@
 #include "Scripts/LVLs/LVL6/CranePuzzleLVL6.h"
+#include "Scripts/Misc/SolvedFlourish.h"
 
 #include "Scripts/LVLs/LVL6/Cabin.h"
 
@@ -76,6 +77,7 @@ void CranePuzzleLVL6::Winch() {
 
 void CranePuzzleLVL6::HookCap() {
     win = true;
+    SolvedFlourish::Show(*node);
     posOffset = hookT->Position() - capT->Position();
     canvasGroup->interactable = false;
     Log::Info("(" + std::to_string(posOffset.x) + ", " + std::to_string(posOffset.y) + ")");

@@ -1,4 +1,5 @@
 #include "Scripts/LVLs/LVL7/CoubsPuzzleLVL7.h"
+#include "Scripts/Misc/SolvedFlourish.h"
 
 COMPONENT(CoubsPuzzleLVL7);
 
@@ -79,6 +80,7 @@ Routine CoubsPuzzleLVL7::C_NewQuestion() {
 }
 
 Routine CoubsPuzzleLVL7::C_Win() {
+    SolvedFlourish::Show(*node);
     gameCG->blocksRaycasts = false;
     StartRoutine(C_AlphaChange(gameCG, 0, kPanelFadeSeconds));
     co_await puzzleOkSG->Play(0, "show");

@@ -1,4 +1,5 @@
 #include "Scripts/LVLs/LVL7/DoorPuzzleLVL7.h"
+#include "Scripts/Misc/SolvedFlourish.h"
 
 COMPONENT(DoorPuzzleLVL7);
 
@@ -54,6 +55,7 @@ void DoorPuzzleLVL7::ClosePuzzle() {
 void DoorPuzzleLVL7::WinCheck() {
     win = currentIndex == winIndex;
     if (win) {
+        SolvedFlourish::Show(*node);
         CloseButtonClick();
     } else {
         canvasGroup->blocksRaycasts = true;

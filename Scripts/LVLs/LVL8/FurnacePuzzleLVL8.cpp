@@ -1,4 +1,5 @@
 #include "Scripts/LVLs/LVL8/FurnacePuzzleLVL8.h"
+#include "Scripts/Misc/SolvedFlourish.h"
 
 COMPONENT(FurnacePuzzleLVL8);
 
@@ -142,6 +143,7 @@ void FurnacePuzzleLVL8::TogglesWinCheck() {
     }
     win = true;
     PlaySound(correctToggleACList);
+    SolvedFlourish::Show(*node, false);
     alarmSoundPointGO->SetActive(true);
     LoopFurnaces("active_all");
     redLightSA->Loop(0, "play");

@@ -1,4 +1,5 @@
 #include "Scripts/LVLs/LVL8/PCPuzzleLVL8.h"
+#include "Scripts/Misc/SolvedFlourish.h"
 
 COMPONENT(PCPuzzleLVL8);
 
@@ -94,6 +95,7 @@ void PCPuzzleLVL8::Compare(const PuzzleButton& first, const PuzzleButton& second
 Routine PCPuzzleLVL8::C_Win() {
     if (isAchievements) AchievementsManager::Instance->TakeAchievements(kFlawlessAchievement);
     isWin = true;
+    SolvedFlourish::Show(*node);
     co_await winSG->Play(0, "show");
     co_await winSG->Play(0, "on");
     co_await Seconds(kWinLingerSeconds);

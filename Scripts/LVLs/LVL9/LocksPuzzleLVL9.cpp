@@ -1,4 +1,5 @@
 #include "Scripts/LVLs/LVL9/LocksPuzzleLVL9.h"
+#include "Scripts/Misc/SolvedFlourish.h"
 
 #include <numeric>
 
@@ -47,7 +48,9 @@ void LocksPuzzleLVL9::CloseButtonClick() {
 
 void LocksPuzzleLVL9::Win() {
     PlaySound(trueACList);
-    if (++win == kLockCount) CloseButtonClick();
+    if (++win < kLockCount) return;
+    SolvedFlourish::Show(*node);
+    CloseButtonClick();
 }
 
 void LocksPuzzleLVL9::Wrong() {

@@ -1,4 +1,5 @@
 #include "Scripts/LVLs/Cave/FireflyPuzzle/FireflyPuzzleCave.h"
+#include "Scripts/Misc/SolvedFlourish.h"
 
 COMPONENT(FireflyPuzzleCave);
 
@@ -84,6 +85,7 @@ Routine FireflyPuzzleCave::C_ButtonClick(const Firefly* firefly) {
         co_return;
     }
     isWin = true;
+    SolvedFlourish::Show(*node);
     co_await Seconds(1);
     CloseButtonClick();
 }

@@ -1,4 +1,5 @@
 #include "Scripts/LVLs/Cave/Puzzle/LanternPuzzleCave.h"
+#include "Scripts/Misc/SolvedFlourish.h"
 
 COMPONENT(LanternPuzzleCave);
 
@@ -79,6 +80,7 @@ void LanternPuzzleCave::WinCheck() {
 }
 
 Routine LanternPuzzleCave::C_Win() {
+    SolvedFlourish::Show(*node);
     co_await Overlay::C_Hide(canvasGroup);
     co_await quorinRapairTableSA->Play(0, "take_lantern");
 

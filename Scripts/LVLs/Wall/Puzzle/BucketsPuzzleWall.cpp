@@ -1,4 +1,5 @@
 #include "Scripts/LVLs/Wall/Puzzle/BucketsPuzzleWall.h"
+#include "Scripts/Misc/SolvedFlourish.h"
 
 COMPONENT(BucketsPuzzleWall);
 
@@ -179,6 +180,7 @@ Routine BucketsPuzzleWall::C_SetApple(Ref<Node> appleT, Ref<Node> appleSlot) {
 }
 
 Routine BucketsPuzzleWall::C_Win() {
+    SolvedFlourish::Show(*node);
     puzzleTriggerGO->SetActive(false);
     wellTrigger->isBucket = true;
     player->SkeletonAnimationChange(quorinBucketSA);

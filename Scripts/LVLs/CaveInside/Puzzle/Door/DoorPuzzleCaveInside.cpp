@@ -1,4 +1,5 @@
 #include "Scripts/LVLs/CaveInside/Puzzle/Door/DoorPuzzleCaveInside.h"
+#include "Scripts/Misc/SolvedFlourish.h"
 
 #include "Scripts/LVLs/CaveInside/Puzzle/Door/KeyDoorPuzzleCaveInside.h"
 
@@ -110,6 +111,7 @@ void DoorPuzzleCaveInside::Win() {
 }
 
 Routine DoorPuzzleCaveInside::C_Win() {
+    SolvedFlourish::Show(*node);
     co_await Overlay::C_Hide(canvasGroup, ScrewDoorPuzzleCaveInside::kFallSeconds);
     co_await doorSA->Play(0, "play");
     co_await C_ToolBoxPut();

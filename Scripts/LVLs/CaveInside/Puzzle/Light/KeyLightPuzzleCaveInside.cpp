@@ -1,4 +1,5 @@
 #include "Scripts/LVLs/CaveInside/Puzzle/Light/KeyLightPuzzleCaveInside.h"
+#include "Scripts/Misc/SolvedFlourish.h"
 
 COMPONENT(KeyLightPuzzleCaveInside);
 
@@ -191,6 +192,7 @@ Routine KeyLightPuzzleCaveInside::C_ResetPuzzle() {
 Routine KeyLightPuzzleCaveInside::C_Win() {
     constexpr float kPauseSeconds = 0.5f;
     PlaySound(winAC);
+    SolvedFlourish::Show(*node, false);
     canvasGroup->blocksRaycasts = false;
     co_await C_LineColor(winColor);
 

@@ -1,4 +1,5 @@
 #include "Scripts/LVLs/CaveInside2/Puzzle/Crystal/CrystalPuzzleCaveInside2.h"
+#include "Scripts/Misc/SolvedFlourish.h"
 
 #include "Scripts/LVLs/CaveInside2/Puzzle/Crane/CranePuzzleCaveInside2.h"
 
@@ -98,6 +99,7 @@ void CrystalPuzzleCaveInside2::CheckWin() {
 void CrystalPuzzleCaveInside2::Win() {
     Log::Info("Win!!");
     PlaySound(audioSource, winAC);
+    SolvedFlourish::Show(*node, false);
     cranePuzzle->phase = CranePuzzleCaveInside2::kToLocomotive;
     triggerGO->SetActive(false);
     StartRoutine(C_Win());

@@ -1,4 +1,5 @@
 #include "Scripts/LVLs/Turtle/Puzzle/Glasses/GlassesPuzzleTurtle.h"
+#include "Scripts/Misc/SolvedFlourish.h"
 
 COMPONENT(GlassesPuzzleTurtle);
 
@@ -112,6 +113,7 @@ void GlassesPuzzleTurtle::WinCheck() {
     for (int i = 0; i < winCellTList.Count(); ++i) {
         if (winCellTList[i]->Child(0) != winGlassTList[i]) return;
     }
+    SolvedFlourish::Show(*node);
     Win();
 }
 

@@ -1,4 +1,5 @@
 #include "Scripts/LVLs/Turtle/Puzzle/Tea/TeaPuzzleTurtle.h"
+#include "Scripts/Misc/SolvedFlourish.h"
 
 COMPONENT(TeaPuzzleTurtle);
 
@@ -150,6 +151,7 @@ Routine TeaPuzzleTurtle::C_ClosePuzzle() {
 
 Routine TeaPuzzleTurtle::C_WinPuzzle(Item item) {
     isWin = true;
+    SolvedFlourish::Show(*node, false);
     item.canvasGroup->blocksRaycasts = false;
     co_await C_Verdict(true);
     co_await C_ShowItem(item, false);
