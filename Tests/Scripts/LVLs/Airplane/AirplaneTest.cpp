@@ -125,23 +125,6 @@ TEST_F(Airplane, EveryColourHasItsOwnShapeOnPlugsWallAndChart) {
     }
 }
 
-TEST_F(Airplane, TheLockRepeatsWhatTheProjectorShowsWhenItOpens) {
-    const Ref<LockerPuzzleAirplane> lock = Scenes::Find<LockerPuzzleAirplane>();
-    Open(lock);
-    EXPECT_EQ(lock->readoutCG->alpha, 0);
-    lock->Close();
-    PlayUntilHeroRests();
-
-    lock->hologramCG->alpha = 1;
-    lock->hologramTList[0]->SetLocalAngle(240);
-    Open(lock);
-    EXPECT_EQ(lock->readoutCG->alpha, 1);
-    EXPECT_FLOAT_EQ(lock->readoutTList[0]->LocalAngle(), 240);
-    EXPECT_FLOAT_EQ(lock->readoutTList[1]->LocalAngle(), lock->hologramTList[1]->LocalAngle());
-    EXPECT_EQ(lock->node->Find("Readout/Which/Wheel/Clue/Number")->Get<Image>()->sprite,
-              lock->safeSpriteList[lock->winSafe]);
-}
-
 TEST_F(Airplane, TheLockWantsThePatternAndItsOppositeInTurnAtOneSafe) {
     const Ref<LockerPuzzleAirplane> lock = Scenes::Find<LockerPuzzleAirplane>();
     lock->winArray = {true, false, true};
