@@ -37,13 +37,13 @@ protected:
 TEST_F(Airplane, TheRoomFollowsThePlugsAndTheProjectorOnlyWhileItIsLit) {
     const struct {
         List<int> plugs;
-        bool dark, music, powered;
+        bool dark, music, powered, done;
     } steps[] = {
-        {{kPower, kLamp}, false, false, false},
-        {{kPower, kGramophone, kProjector}, true, false, false},
-        {{kProjector, kLamp, kPower}, false, false, true},
-        {{kLamp, kGramophone}, true, false, true},
-        {{kGramophone, kPower, kLamp}, false, true, false},
+        {{kPower, kLamp}, false, false, false, false},
+        {{kPower, kGramophone, kProjector}, true, false, false, false},
+        {{kProjector, kLamp, kPower}, false, false, true, true},
+        {{kLamp, kGramophone}, true, false, true, false},
+        {{kGramophone, kPower, kLamp}, false, true, false, false},
     };
     Open(box);
     for (const auto& step : steps) {
@@ -54,6 +54,8 @@ TEST_F(Airplane, TheRoomFollowsThePlugsAndTheProjectorOnlyWhileItIsLit) {
         EXPECT_EQ(std::max(box->powerBlackOverSR->Alpha(), box->lightBlackOverSR->Alpha()), step.dark ? 1 : 0);
         EXPECT_EQ(The<AudioSource>("Gramophone")->volume, step.music ? 1 : 0);
         EXPECT_EQ(projector->isPower, step.powered);
+        EXPECT_EQ(box->pilotLit->Alpha(), step.done ? 1 : 0);
+        EXPECT_EQ(box->pilotGlow->node->LocalScale(), Vec2(1));
     }
 }
 
