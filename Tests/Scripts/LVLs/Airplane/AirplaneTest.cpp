@@ -127,6 +127,33 @@ TEST_F(Airplane, EveryColourHasItsOwnShapeOnPlugsWallAndChart) {
     }
 }
 
+TEST_F(Airplane, NeitherTheBeeNorTheGramophoneEverHidesAShapeOrASafesNumber) {
+    const auto shapeOf = [](const Piece& piece) { return piece.ToLocal(1 / kPictureUnits) * piece.bounds; };
+    List<Rect> clues;
+    for (const Ref<SpriteRenderer> mark : At("Wirings")->GetAllInChildren<SpriteRenderer>()) {
+        if (mark->node->name == "Mark") clues.push_back(mark->node->LocalToWorld() * shapeOf(*mark->sprite));
+    }
+    const Rect plate = shapeOf(*Sprite::Load("Airplane/props#door-plate"));
+    for (const char* safe : {"Safe1", "Safe2", "Safe3"})
+        clues.push_back(At(safe)->Find("Door")->Get<Skeleton>()->BoneToWorld("door-plate") * plate);
+    ASSERT_EQ(clues.Count(), 4 * 3 + 3);
+
+    const Ref<Skeleton> beeSA = bee->node->GetInChildren<Skeleton>();
+    const Ref<Skeleton> gramophoneSA = The<Skeleton>("Gramophone");
+    // Wherever he stands in the house, through a whole bob of the bee and two turns of the record.
+    for (float x = -9; x <= 6.5f; x += 0.5f) {
+        player->node->SetPosition(Vec2(x, 0));
+        Play(1);
+        for (float t = 0; t < 4.5f; t += 0.1f) {
+            Play(0.1f);
+            for (const Rect& clue : clues) {
+                ASSERT_FALSE(beeSA->Bounds().Overlaps(clue)) << "the bee, with the hero at " << x;
+                ASSERT_FALSE(gramophoneSA->Bounds().Overlaps(clue)) << "the gramophone";
+            }
+        }
+    }
+}
+
 TEST_F(Airplane, TheLockWantsThePatternAndItsOppositeInTurnAtOneSafe) {
     const Ref<LockerPuzzleAirplane> lock = Scenes::Find<LockerPuzzleAirplane>();
     lock->winArray = {true, false, true};
