@@ -206,7 +206,7 @@ void SocketPuzzleAirplane::PlugStateCheck() {
 }
 
 void SocketPuzzleAirplane::LightPilot(bool isOn) {
-    if (!pilotLit || isOn == isPilotOn) return;
+    if (!pilotLit || !pilotGlow || isOn == isPilotOn) return;
     isPilotOn = isOn;
     RestartRoutine(pilotFade, C_PilotChange(isOn));
 }
