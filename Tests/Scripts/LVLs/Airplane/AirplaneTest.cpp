@@ -49,7 +49,11 @@ TEST_F(Airplane, TheRoomFollowsThePlugsAndTheProjectorOnlyWhileItIsLit) {
     for (const auto& step : steps) {
         SCOPED_TRACE(&step - steps);
         Wire(step.plugs);
-        Play(1.2f);
+        Play(0.1f);
+        if (step.done) {
+            EXPECT_GT(box->node->Find("Solved/Rays")->Get<Image>()->Alpha(), 0) << "the box shows that it is done";
+        }
+        Play(1.1f);
         EXPECT_EQ(box->isBlackOver, step.dark);
         EXPECT_EQ(std::max(box->powerBlackOverSR->Alpha(), box->lightBlackOverSR->Alpha()), step.dark ? 1 : 0);
         EXPECT_EQ(The<AudioSource>("Gramophone")->volume, step.music ? 1 : 0);

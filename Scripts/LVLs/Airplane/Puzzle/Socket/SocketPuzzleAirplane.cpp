@@ -1,5 +1,7 @@
 #include "Scripts/LVLs/Airplane/Puzzle/Socket/SocketPuzzleAirplane.h"
 
+#include "Scripts/Misc/SolvedFlourish.h"
+
 COMPONENT(SocketPuzzleAirplane);
 
 namespace {
@@ -209,6 +211,8 @@ void SocketPuzzleAirplane::LightPilot(bool isOn) {
     if (!pilotLit || !pilotGlow || isOn == isPilotOn) return;
     isPilotOn = isOn;
     RestartRoutine(pilotFade, C_PilotChange(isOn));
+    if (const Ref<SolvedFlourish> flourish = SolvedFlourish::Of(*node); flourish && isOn)
+        flourish->Play(pilotLit->node->LocalPosition());
 }
 
 // It comes on with a flash of its glow, which then settles round the lamp, and goes out at once.
