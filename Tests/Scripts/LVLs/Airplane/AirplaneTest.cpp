@@ -37,23 +37,29 @@ protected:
 TEST_F(Airplane, TheRoomFollowsThePlugsAndTheProjectorOnlyWhileItIsLit) {
     const struct {
         List<int> plugs;
-        bool dark, music, powered;
+        bool dark, music, powered, done;
     } steps[] = {
-        {{kPower, kLamp}, false, false, false},
-        {{kPower, kGramophone, kProjector}, true, false, false},
-        {{kProjector, kLamp, kPower}, false, false, true},
-        {{kLamp, kGramophone}, true, false, true},
-        {{kGramophone, kPower, kLamp}, false, true, false},
+        {{kPower, kLamp}, false, false, false, false},
+        {{kPower, kGramophone, kProjector}, true, false, false, false},
+        {{kProjector, kLamp, kPower}, false, false, true, true},
+        {{kLamp, kGramophone}, true, false, true, false},
+        {{kGramophone, kPower, kLamp}, false, true, false, false},
     };
     Open(box);
     for (const auto& step : steps) {
         SCOPED_TRACE(&step - steps);
         Wire(step.plugs);
-        Play(1.2f);
+        Play(0.1f);
+        if (step.done) {
+            EXPECT_GT(box->node->Find("Solved/Rays")->Get<Image>()->Alpha(), 0) << "the box shows that it is done";
+        }
+        Play(1.1f);
         EXPECT_EQ(box->isBlackOver, step.dark);
         EXPECT_EQ(std::max(box->powerBlackOverSR->Alpha(), box->lightBlackOverSR->Alpha()), step.dark ? 1 : 0);
         EXPECT_EQ(The<AudioSource>("Gramophone")->volume, step.music ? 1 : 0);
         EXPECT_EQ(projector->isPower, step.powered);
+        EXPECT_EQ(box->pilotLit->Alpha(), step.done ? 1 : 0);
+        EXPECT_EQ(box->pilotGlow->node->LocalScale(), Vec2(1));
     }
 }
 
@@ -125,21 +131,31 @@ TEST_F(Airplane, EveryColourHasItsOwnShapeOnPlugsWallAndChart) {
     }
 }
 
-TEST_F(Airplane, TheLockRepeatsWhatTheProjectorShowsWhenItOpens) {
-    const Ref<LockerPuzzleAirplane> lock = Scenes::Find<LockerPuzzleAirplane>();
-    Open(lock);
-    EXPECT_EQ(lock->readoutCG->alpha, 0);
-    lock->Close();
-    PlayUntilHeroRests();
+TEST_F(Airplane, NeitherTheBeeNorTheGramophoneEverHidesAShapeOrASafesNumber) {
+    const auto shapeOf = [](const Piece& piece) { return piece.ToLocal(1 / kPictureUnits) * piece.bounds; };
+    List<Rect> clues;
+    for (const Ref<SpriteRenderer> mark : At("Wirings")->GetAllInChildren<SpriteRenderer>()) {
+        if (mark->node->name == "Mark") clues.push_back(mark->node->LocalToWorld() * shapeOf(*mark->sprite));
+    }
+    const Rect plate = shapeOf(*Sprite::Load("Airplane/props#door-plate"));
+    for (const char* safe : {"Safe1", "Safe2", "Safe3"})
+        clues.push_back(At(safe)->Find("Door")->Get<Skeleton>()->BoneToWorld("door-plate") * plate);
+    ASSERT_EQ(clues.Count(), 4 * 3 + 3);
 
-    lock->hologramCG->alpha = 1;
-    lock->hologramTList[0]->SetLocalAngle(240);
-    Open(lock);
-    EXPECT_EQ(lock->readoutCG->alpha, 1);
-    EXPECT_FLOAT_EQ(lock->readoutTList[0]->LocalAngle(), 240);
-    EXPECT_FLOAT_EQ(lock->readoutTList[1]->LocalAngle(), lock->hologramTList[1]->LocalAngle());
-    EXPECT_EQ(lock->node->Find("Readout/Which/Wheel/Clue/Number")->Get<Image>()->sprite,
-              lock->safeSpriteList[lock->winSafe]);
+    const Ref<Skeleton> beeSA = bee->node->GetInChildren<Skeleton>();
+    const Ref<Skeleton> gramophoneSA = The<Skeleton>("Gramophone");
+    // Wherever he stands in the house, through a whole bob of the bee and two turns of the record.
+    for (float x = -9; x <= 6.5f; x += 0.5f) {
+        player->node->SetPosition(Vec2(x, 0));
+        Play(1);
+        for (float t = 0; t < 4.5f; t += 0.1f) {
+            Play(0.1f);
+            for (const Rect& clue : clues) {
+                ASSERT_FALSE(beeSA->Bounds().Overlaps(clue)) << "the bee, with the hero at " << x;
+                ASSERT_FALSE(gramophoneSA->Bounds().Overlaps(clue)) << "the gramophone";
+            }
+        }
+    }
 }
 
 TEST_F(Airplane, TheLockWantsThePatternAndItsOppositeInTurnAtOneSafe) {

@@ -6,7 +6,6 @@ void LockerPuzzleAirplane::Describe(Fields& fields) {
     Puzzle::Describe(fields);
     FIELDS(sectionTList, gameSymbolTList, safeSpriteList, SafeNumberImageList, safeArray);
     FIELDS(hatQuorinSA, leafQuorinSAArray, safesGO, onAC, offAC);
-    FIELDS(Optional(hologramCG), Optional(hologramTList), Optional(readoutCG), Optional(readoutTList));
 }
 
 void LockerPuzzleAirplane::PreparePuzzle() {
@@ -35,18 +34,6 @@ void LockerPuzzleAirplane::PreparePuzzle() {
 void LockerPuzzleAirplane::PrepareActivePuzzle() {
     for (int section = 0; section < kSections; ++section) {
         for (int light = 0; light < kLights; ++light) SetLight(section, light, false);
-    }
-    ShowReadout();
-}
-
-void LockerPuzzleAirplane::ShowReadout() {
-    if (!readoutCG || !hologramCG) return;
-    readoutCG->alpha = hologramCG->alpha;
-    for (int i = 0; i < readoutTList.Count() && i < hologramTList.Count(); ++i) {
-        readoutTList[i]->SetLocalAngle(hologramTList[i]->LocalAngle());
-        const List<Ref<Image>> shown = hologramTList[i]->GetAllInChildren<Image>();
-        const List<Ref<Image>> copies = readoutTList[i]->GetAllInChildren<Image>();
-        for (int k = 0; k < shown.Count() && k < copies.Count(); ++k) copies[k]->color = shown[k]->color;
     }
 }
 

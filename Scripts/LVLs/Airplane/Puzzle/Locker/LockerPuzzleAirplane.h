@@ -35,12 +35,6 @@ public:
     Ref<Node> safesGO;
     bool isWin = false;
     AudioClip onAC, offAC;
-    /// The projector's pictures and their wheels, and the small screen on the lock that repeats them as they stand,
-    /// so that what the projector shows can still be read with the lock open.
-    Ref<CanvasGroup> hologramCG;
-    List<Ref<Node>> hologramTList;
-    Ref<CanvasGroup> readoutCG;
-    List<Ref<Node>> readoutTList;
 
     void Describe(Fields& fields) override;
     void SectionClick(int sectionIndex, int buttonIndex);
@@ -50,7 +44,6 @@ private:
     void PrepareActivePuzzle() override;
     bool IsWanted(int section, int light) const { return winArray[light] == (section % 2 == winSection); }
     void SetLight(int section, int light, bool isOn);
-    void ShowReadout();
     void WinCheck();
     void Win();
     Routine C_Win();

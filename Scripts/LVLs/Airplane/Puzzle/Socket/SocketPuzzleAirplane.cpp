@@ -1,5 +1,7 @@
 #include "Scripts/LVLs/Airplane/Puzzle/Socket/SocketPuzzleAirplane.h"
 
+#include "Scripts/Misc/SolvedFlourish.h"
+
 COMPONENT(SocketPuzzleAirplane);
 
 namespace {
@@ -12,6 +14,9 @@ constexpr int kLiftedOrder = 20008;
 constexpr float kDarknessSeconds = 0.5f;
 constexpr float kComplaintDelay = 1;
 constexpr float kWindingSeconds = 1;
+constexpr float kPilotSeconds = 0.25f;
+constexpr float kPilotFlashSeconds = 0.6f;
+constexpr float kPilotFlashScale = 1.6f;
 
 }  // namespace
 
@@ -19,7 +24,7 @@ void SocketPuzzleAirplane::Describe(Fields& fields) {
     Puzzle::Describe(fields);
     FIELDS(socketDoorSA, oldManBubbleSA, socketsT, colorList, socketRaduis, gameWiringsT, switchTrigger);
     FIELDS(blackOverGO, powerBlackOverSR, lightBlackOverSR, lightMRArray, gramophoneSA, blockCanvasGO, markList);
-    FIELDS(Optional(wiringChartT));
+    FIELDS(Optional(wiringChartT), Optional(pilotGlow), Optional(pilotLit));
 }
 
 void SocketPuzzleAirplane::PreparePuzzle() {
@@ -199,6 +204,32 @@ void SocketPuzzleAirplane::PlugStateCheck() {
     if (hasPower) RestartRoutine(lampFade, C_BlackOverAlphaChange(lightBlackOverSR, isBlackOver ? 1 : 0));
     Gramophone(!isBlackOver && IsPlugged(kGramophone));
     if (!isBlackOver) switchTrigger->SetPower(IsPlugged(kProjector));
+    LightPilot(!isBlackOver && IsPlugged(kProjector));
+}
+
+void SocketPuzzleAirplane::LightPilot(bool isOn) {
+    if (!pilotLit || !pilotGlow || isOn == isPilotOn) return;
+    isPilotOn = isOn;
+    RestartRoutine(pilotFade, C_PilotChange(isOn));
+    if (const Ref<SolvedFlourish> flourish = SolvedFlourish::Of(*node); flourish && isOn)
+        flourish->Play(pilotLit->node->LocalPosition());
+}
+
+// It comes on with a flash of its glow, which then settles round the lamp, and goes out at once.
+Routine SocketPuzzleAirplane::C_PilotChange(bool isOn) {
+    if (!isOn) {
+        co_await C_ValueChange(pilotLit->Alpha(), 0.0f, kPilotSeconds, [this](float alpha) {
+            pilotLit->SetAlpha(alpha);
+            pilotGlow->SetAlpha(alpha);
+        });
+        co_return;
+    }
+    pilotGlow->node->SetLocalScale(kPilotFlashScale);
+    StartRoutine(::C_ScaleChange(pilotGlow->node, 1, kPilotFlashSeconds, Easing::OutQuart));
+    co_await C_ValueChange(pilotLit->Alpha(), 1.0f, kPilotSeconds, [this](float alpha) {
+        pilotLit->SetAlpha(alpha);
+        pilotGlow->SetAlpha(alpha);
+    });
 }
 
 Routine SocketPuzzleAirplane::C_BlackOverAlphaChange(Ref<SpriteRenderer> sr, float endAlpha) {

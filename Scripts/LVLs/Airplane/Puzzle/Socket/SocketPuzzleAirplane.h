@@ -39,6 +39,9 @@ public:
     List<Sprite> markList;
     /// The same pictures again, pinned inside the box's door, so that they can be read while the box is open.
     Ref<Node> wiringChartT;
+    /// The pilot lamp on the panel, lit with a flash while the projector's plug is live in a lit room: the box is done.
+    Ref<Image> pilotGlow;
+    Ref<Image> pilotLit;
 
     void Describe(Fields& fields) override;
     void Close() override;
@@ -75,9 +78,12 @@ private:
     Routine C_BlackOverAlphaChange(Ref<SpriteRenderer> sr, float endAlpha);
     Routine C_BlackOverSkeletonAlphaChange(float endAlpha);
     Routine C_VolumeChange(Ref<AudioSource> audioSource, float endVolume, float seconds);
+    void LightPilot(bool isOn);
+    Routine C_PilotChange(bool isOn);
 
     List<SortPlug> sortPlugList;
     List<Ref<Skeleton>> blackOverSkeletonList;
     Ref<AudioSource> gramophoneAS;
-    RoutineHandle powerFade, lampFade, skeletonFade, volumeFade;
+    RoutineHandle powerFade, lampFade, skeletonFade, volumeFade, pilotFade;
+    bool isPilotOn = false;
 };
