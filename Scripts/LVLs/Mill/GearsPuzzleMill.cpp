@@ -16,6 +16,8 @@ constexpr Vec2 kDecoyStep{225, 240};
 constexpr int kDecoyJitter = 100;
 constexpr float kHolderSpacing = 200;
 constexpr float kCabinDownSeconds = 5;
+/// The blue of the gear that lies by the robot and is drawn on the board's note; no other gear wears it.
+constexpr Color kLostMetal{.5f, .59f, .88f};
 
 Ref<Node> Instantiate(const Node& original, Node* parent) {
     const Ref<Node> copy = original.Clone(parent);
@@ -66,6 +68,10 @@ void GearsPuzzleMill::SequenceGear() {
     mainGear = gearList[0];
     lostGearGO = gearList[Random::Range(1, gearList.Count() - 1)]->node;
     lostGearGO->SetActive(false);
+    const Ref<Image> ring = lostGearGO->Get<GearGearsPuzzleMill>()->radiusImage;
+    for (const Ref<Image>& picture : lostGearGO->GetAllInChildren<Image>()) {
+        if (picture != ring) picture->color = kLostMetal;
+    }
 }
 
 float GearsPuzzleMill::RadiusOf(int cogCount) const {
@@ -82,7 +88,7 @@ Ref<GearGearsPuzzleMill> GearsPuzzleMill::GearGenerate(int cogCount) {
 
 void GearsPuzzleMill::GearPrepare(GearGearsPuzzleMill& gear) {
     // Each size has a metal of its own, so that neighbours are told apart.
-    constexpr Color kMetals[] = {{1, .8f, .36f}, {.5f, .82f, .76f}, {.98f, .58f, .38f}, {.74f, .78f, .92f}};
+    constexpr Color kMetals[] = {{1, .8f, .36f}, {.5f, .82f, .76f}, {.98f, .58f, .38f}, {.86f, .62f, .7f}};
     const Color metal = kMetals[gear.cogCount / 2 % std::ssize(kMetals)];
     const float rim = gear.radius - kToothReach;
     for (int i = 0; i < gear.cogCount; ++i) {

@@ -2,6 +2,7 @@
 #include "Scripts/LVLs/Mill/GearsPuzzleMill.h"
 #include "Scripts/LVLs/Mill/SpacePuzzleMill.h"
 #include "Tests/Scripts/Level.h"
+#include "Tests/Support/Hands.h"
 
 namespace {
 
@@ -73,6 +74,42 @@ TEST_F(Mill, AGearGrabbedWhileItGlidesMeshesWithNothing) {
     Drop(1, GearChain::kStack);
     EXPECT_EQ(gear->defLocalPos, GearChain::kStack);
     EXPECT_FALSE(gears->GearGenerateButton->node->ActiveInHierarchy());
+}
+
+// A gear is taken by a press on its body, near its middle or its rim, in the stack and once it stands on the board.
+TEST_F(Mill, AGearIsTakenByAPressOnItsBody) {
+    for (const Hands::Device device : {Hands::Device::Mouse, Hands::Device::Touch}) {
+        const char* by = device == Hands::Device::Mouse ? "by mouse" : "by touch";
+        OpenGears();
+        const auto gear = gears->gearList[1];
+        Hands hands(device, [this] { Frames(); });
+        const Vec2 unit = ScreenToLocal(*gear->node->Parent(), {1, 1}) - ScreenToLocal(*gear->node->Parent(), {0, 0});
+        const float pixelsPerUnit = 1 / std::abs(unit.x);
+        for (const float reach : {0.1f * gear->radius, 0.6f * gear->radius}) {
+            for (const bool isPlaced : {false, true}) {
+                const Vec2 home = isPlaced ? PlaceOf(1) : GearChain::kStack;
+                Drop(1, home);
+                ASSERT_TRUE(PlayUntil([&] { return gear->node->LocalPosition() == home; }, 2));
+                Frames(2);
+                // On top of the others in the stack, where a drop without a press leaves it.
+                if (!isPlaced) gear->node->SetParent(gears->gearsT, Keep::Local);
+                gear->node->SetAsLastSibling();
+                const Vec2 grip = ScreenPosition(*gear->node) + Vec2(reach * pixelsPerUnit, -4);
+                ASSERT_TRUE(hands.MoveTo(grip));
+                hands.Press(Hands::Target::UI);
+                Frames(2);
+                for (const Vec2 step : {Vec2(-30, 20), Vec2(-60, 40)}) ASSERT_TRUE(hands.MoveTo(grip + step));
+                Frames(2);
+                EXPECT_GT(Distance(gear->node->LocalPosition(), home), 40)
+                    << by << (isPlaced ? ", placed, " : ", in the stack, ") << reach << " from its middle";
+                hands.Release();
+                Frames(2);
+            }
+        }
+        hands.ReleaseAll();
+        gears->Close();
+        ASSERT_TRUE(PlayUntilHeroRests());
+    }
 }
 
 TEST_F(Mill, EveryRiddleHasExactlyOneRightAnswer) {
