@@ -76,19 +76,29 @@ void KeyLightPuzzleCaveInside::OnBeginDrag(const PointerEvent& event) {
 }
 
 void KeyLightPuzzleCaveInside::OnDrag(const PointerEvent& event) {
+    // The knob hides the socket beneath it, so it sinks a little wherever letting go would take a new socket.
+    constexpr float kSunkScale = 0.85f;
     if (!isDragging) return;
     node->SetLocalPosition(event.In(*node->Parent()) - offsetPos);
     segments[lineIndex].line->points[1] = node->LocalPosition();
+    const int point = SnapPoint();
+    node->SetLocalScale(point >= 0 && !actvePointList.Contains(point) ? kSunkScale : 1);
+}
+
+int KeyLightPuzzleCaveInside::SnapPoint() const {
+    constexpr float kSnapDistance = 100;
+    for (int point = 0; point < pointsTList.Count(); ++point) {
+        if (Distance(pointsTList[point]->LocalPosition(), node->LocalPosition()) < kSnapDistance) return point;
+    }
+    return -1;
 }
 
 void KeyLightPuzzleCaveInside::OnEndDrag(const PointerEvent&) {
-    constexpr float kSnapDistance = 100;
     if (!std::exchange(isDragging, false)) return;
-    for (int point = 0; point < pointsTList.Count(); ++point) {
-        if (Distance(pointsTList[point]->LocalPosition(), node->LocalPosition()) >= kSnapDistance) continue;
+    node->SetLocalScale(1);
+    if (const int point = SnapPoint(); point >= 0) {
         node->SetLocalPosition(pointsTList[point]->LocalPosition());
-        if (actvePointList.Contains(point)) break;
-        return Reach(point);
+        if (!actvePointList.Contains(point)) return Reach(point);
     }
     StartRoutine(C_ResetLine());
 }

@@ -55,6 +55,8 @@ private:
 
     Vec2 GamePoint(const Segment& segment, int point) const;
     void Reach(int point);
+    /// The point that a drop here would take, as the drop chooses it; -1 for none.
+    int SnapPoint() const;
     void CheckWin();
     void SetLineColor(Color color);
     void VolumeChange(float endVolume);
