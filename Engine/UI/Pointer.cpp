@@ -144,7 +144,12 @@ void Pointer::BeginDrag(MouseButton button) {
         if (IsTaken(node, press)) return;
         PointerEvent event = EventOf(button);
         event.dragged = node;
-        const bool begun = PointerHandler::Send(*node, &PointerHandler::OnBeginDrag, event);
+        // The drag begins where the press was, so that what is taken keeps its place under the pointer; the drag
+        // that follows at once brings it up to where the pointer has gone since.
+        PointerEvent begin = event;
+        begin.position = press.position;
+        begin.delta = Vec2(0);
+        const bool begun = PointerHandler::Send(*node, &PointerHandler::OnBeginDrag, begin);
         if (!PointerHandler::Send(*node, &PointerHandler::OnDrag, event) && !begun) continue;
 
         press.dragged = node;

@@ -35,6 +35,16 @@ Page:
             Row$i: {repeat: 3}
 )";
 
+/// Carries its node as a finger would, from where the drag began.
+class Carried final : public Component, public PointerHandler {
+public:
+    void OnBeginDrag(const PointerEvent& event) override { grip = event.In(*node->Parent()) - node->LocalPosition(); }
+    void OnDrag(const PointerEvent& event) override { node->SetLocalPosition(event.In(*node->Parent()) - grip); }
+
+private:
+    Vec2 grip{0};
+};
+
 class PointerTest : public Stage {
 protected:
     PointerTest() {
@@ -126,6 +136,18 @@ TEST_F(PointerTest, AnInterruptedHoldEndsOnceAndClicksNothing) {
         group->interactable = true;
         At("Panel")->SetActive(true);
         EXPECT_EQ(LetGo(mouse), "");
+    }
+}
+
+TEST_F(PointerTest, WhatIsDraggedStaysWhereItWasTakenUnderThePointer) {
+    At("Piece")->Add<Carried>();
+    for (Hands* hands : {&mouse, &finger}) {
+        const Vec2 start = At("Piece")->LocalPosition();
+        const Vec2 grip = On("Piece", {40, -30});
+        Grab(*hands, grip, grip + Vec2(150, 60));
+        LetGo(*hands);
+        EXPECT_NEAR(Distance(On("Piece", {40, -30}), grip + Vec2(150, 60)), 0, 1) << (hands == &mouse ? "mouse" : "touch");
+        At("Piece")->SetLocalPosition(start);
     }
 }
 
