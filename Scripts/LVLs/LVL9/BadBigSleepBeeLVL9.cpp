@@ -9,6 +9,7 @@ constexpr float kFirstPesterSeconds = 3;
 constexpr float kSecondPesterSeconds = 1;
 constexpr float kSecondTapWindow = 2;
 constexpr float kLitShadowAlpha = 0.1f;
+constexpr float kUrgentPulse = 0.1f;
 
 constexpr Vec2 kKeyDrop{0, -0.4f};
 constexpr float kKeyDropDelay = 5;
@@ -19,11 +20,13 @@ constexpr float kKeyRestSeconds = 1;
 
 void BadBigSleepBeeLVL9::Describe(Fields& fields) {
     ActionObjectBee::Describe(fields);
-    FIELDS(badBigSleepSA, keyT, circleTargetBeeT, getKeyBeeCollider, quorinBedCollider, roomShadowSR, bonusButton);
+    FIELDS(badBigSleepSA, keyT, circleTargetBeeT, getKeyBeeCollider, quorinBedCollider, roomShadowSR, bonusButton,
+           Optional(tapRhythm));
 }
 
 void BadBigSleepBeeLVL9::Start() {
     ActionObjectBee::Start();
+    activeAreaIcon = actionObjectGO->GetInChildren<ActiveAreaIcon>();
     getKeyBeeCollider->SetEnabled(false);
     beeDefSpeed = bee->speed;
     bonusButton->interactable = false;
@@ -34,6 +37,8 @@ void BadBigSleepBeeLVL9::StartAction() {
     bee->ActiveBee();
     if (wakeUp) {
         wakeUp.Stop();
+        if (tapRhythm) tapRhythm->Count(1);
+        InviteTap(false);
         StartRoutine(ActionKey());
     } else {
         wakeUp = StartRoutine(Action());
@@ -57,8 +62,10 @@ Routine BadBigSleepBeeLVL9::Action() {
 
     badBigSleepSA->Loop(0, "wake_up1_loop");
     goCollider->SetEnabled(true);
+    InviteTap(true);
     co_await Seconds(kSecondTapWindow);
 
+    InviteTap(false);
     goCollider->SetEnabled(false);
     co_await badBigSleepSA->Play(0, "wake_up1_end");
 
@@ -73,6 +80,12 @@ Routine BadBigSleepBeeLVL9::ActionKey() {
     // It must end before `ShowKey` does, which switches this object off.
     co_await badBigSleepSA->Play(0, "wake_up2");
     badBigSleepSA->Loop(0, "wake_up2_loop");
+}
+
+void BadBigSleepBeeLVL9::InviteTap(bool isInviting) {
+    activeAreaIcon->seconds = isInviting ? kUrgentPulse : 1;
+    if (isInviting) activeAreaIcon->Alpha(1);
+    if (tapRhythm) tapRhythm->Show(isInviting);
 }
 
 Routine BadBigSleepBeeLVL9::C_Pester(float seconds) {

@@ -17,8 +17,19 @@ constexpr float kPitchStep = 0.12f;
 
 void TapRhythm::Awake() {
     skeleton = node->Get<Skeleton>();
-    pips = node->GetAllInChildren<SpriteRenderer>();
-    unlitSprite = pips[0]->sprite;
+    List<Ref<SpriteRenderer>> all = node->GetAllInChildren<SpriteRenderer>();
+    unlitSprite = all[0]->sprite;
+    // The pips that are wanted, in a row centred where the whole row stands.
+    const Vec2 first = all[0]->node->LocalPosition();
+    const float spacing = all[1]->node->LocalPosition().x - first.x;
+    const float middle = first.x + spacing * static_cast<float>(all.Count() - 1) / 2;
+    taps = std::clamp(taps, 1, all.Count());
+    for (int i = 0; i < all.Count(); ++i) {
+        all[i]->node->SetActive(i < taps);
+        if (i >= taps) continue;
+        all[i]->node->SetLocalPosition({middle + spacing * (static_cast<float>(i) - static_cast<float>(taps - 1) / 2), first.y});
+        pips.push_back(all[i]);
+    }
 }
 
 void TapRhythm::LateUpdate() {

@@ -6,10 +6,12 @@
 /// with the hint's own skeleton, on the same object.
 class TapRhythm final : public Component {
 public:
+    /// How many pips: the taps that the action wants.
+    int taps = 4;
     Sprite litSprite;
     AudioClip countAC;
 
-    void Describe(Fields& fields) override { FIELDS(litSprite, Optional(countAC)); }
+    void Describe(Fields& fields) override { FIELDS(taps, litSprite, Optional(countAC)); }
     void Awake() override;
     void LateUpdate() override;
 

@@ -69,10 +69,12 @@ TEST_F(NightHouse, OnlyASecondTapWhileTheLampBurnsDropsTheKeys) {
         EXPECT_FALSE(sleeper->bonusButton->interactable);
         Play(5.5f);
         EXPECT_TRUE(sleeper->bonusButton->interactable);
+        EXPECT_TRUE(sleeper->tapRhythm->node->ActiveInHierarchy()) << "while he is awake, the hint asks for another tap";
         if (tapsAgain) Tap("Pester");
         ASSERT_TRUE(PlayUntilHeroRests());
         EXPECT_EQ(sleeper->getKeyBeeCollider->Enabled(), tapsAgain);
         EXPECT_FALSE(player->skeletonAnimation->node->Active());
+        EXPECT_FALSE(sleeper->tapRhythm->node->ActiveInHierarchy());
         Play(0.5f);
     }
     EXPECT_EQ(bee->target, At("BedsideHover"));
