@@ -49,12 +49,12 @@ if env -u DISPLAY -u WAYLAND_DISPLAY "$quorin" 2>"$log"; then fail "it ran witho
 grep -q "no display" "$log" || fail "it did not say that there is no display"
 
 start
-until_seen "Scenes: .*, LVL1" "$log" click 640 400
+until_seen "Scenes: .*, LVL1" "$log" click 575 565
 kill -9 "$game"
 grep -q "LastLvl = 1" "$preferences" || fail "the scene was lost in the kill"
 
 start
-until_seen "Scenes: .*, LVL1" "$log" click 640 400
+until_seen "Scenes: .*, LVL1" "$log" click 575 565
 # The menu button, then the silent end of the music's slider.
 sleep 2
 click 48 46
@@ -64,6 +64,6 @@ stop
 grep -q "^Music = 0$" "$preferences" || fail "the music's volume was not saved at quit"
 
 start
-until_seen "Scenes: .*, LVL1" "$log" click 640 400
+until_seen "Scenes: .*, LVL1" "$log" click 575 565
 stop
 grep -q "^Music = 0$" "$preferences" || fail "the music's volume did not outlast the next run"
