@@ -6,7 +6,7 @@ COMPONENT(SetStoneItemTriggerMountains);
 
 void SetStoneItemTriggerMountains::Describe(Fields& fields) {
     ActionObjectBee::Describe(fields);
-    FIELDS(mountainRopeSA, mountainRopeAnimNameList, bubbleSA, mountainRopeTrigger, stickItemCollider);
+    FIELDS(mountainRopeSA, mountainRopeAnimNameList, bubbleSA, mountainRopeTrigger, stickItemCollider, Optional(stoneTally));
 }
 
 void SetStoneItemTriggerMountains::Start() {
@@ -30,6 +30,7 @@ Routine SetStoneItemTriggerMountains::C_Action() {
     co_await Seconds(1);  // the stone leaves his hands
     itemT->SetParent(node);
     co_await C_LocalCurvedMove(itemT, Vec2(0), kTossPull, kTossSeconds, Easing::Linear);
+    if (stoneTally) stoneTally->Count(animIndex + 1);
 
     player->canRun = true;
     player->SetAnimation(defIdleAnimNameList, defMoveAnimNameList, true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Scripts/Misc/Help/TapRhythm.h"
+
 #include "Scripts/LVLs/Mountains/MountainRopeTriggerMountains.h"
 
 /// The hoist's basket. It sinks a step with each stone tossed in, and the last one frees the stick.
@@ -14,6 +16,8 @@ public:
     Ref<Skeleton> bubbleSA;
     Ref<MountainRopeTriggerMountains> mountainRopeTrigger;
     Ref<Collider> stickItemCollider;
+    /// The dots on the basket's plaque, lit for each stone in it.
+    Ref<TapRhythm> stoneTally;
 
     /// The stone that the hero carries, if any.
     Ref<Node> itemT;

@@ -19,6 +19,7 @@ void TapRhythm::Awake() {
     skeleton = node->Get<Skeleton>();
     List<Ref<SpriteRenderer>> all = node->GetAllInChildren<SpriteRenderer>();
     unlitSprite = all[0]->sprite;
+    pipScale = all[0]->node->LocalScale().x;
     // The pips that are wanted, in a row centred where the whole row stands.
     const Vec2 first = all[0]->node->LocalPosition();
     const float spacing = all[1]->node->LocalPosition().x - first.x;
@@ -33,6 +34,7 @@ void TapRhythm::Awake() {
 }
 
 void TapRhythm::LateUpdate() {
+    if (!skeleton) return;
     for (SpriteRenderer* pip : pips) pip->SetAlpha(skeleton->Alpha());
 }
 
@@ -60,6 +62,6 @@ void TapRhythm::Count(int counted) {
 }
 
 Routine TapRhythm::C_Pop(Ref<Node> pip) {
-    co_await C_ScaleChange(pip, kPopScale, kPopSeconds, Easing::OutQuart);
-    co_await C_ScaleChange(pip, 1, kSettleSeconds);
+    co_await C_ScaleChange(pip, pipScale * kPopScale, kPopSeconds, Easing::OutQuart);
+    co_await C_ScaleChange(pip, pipScale, kSettleSeconds);
 }

@@ -3,7 +3,7 @@
 #include "Engine/Engine.h"
 
 /// The pips of a hint that asks for quick taps: one lights, with a pop and a tick, at each tap that counts. They fade
-/// with the hint's own skeleton, on the same object.
+/// with the hint's own skeleton, on the same object. Without a skeleton it is a plain tally, of whatever is counted.
 class TapRhythm final : public Component {
 public:
     /// How many pips: the taps that the action wants.
@@ -28,6 +28,7 @@ private:
     Ref<Skeleton> skeleton;
     List<Ref<SpriteRenderer>> pips;
     Sprite unlitSprite;
+    float pipScale = 1;
     int lit = 0;
     RoutineHandle fade;
 };
