@@ -62,11 +62,11 @@ void OpenAFirefly(Driver& play, const FireflyPuzzleCave& pairs) {
     }
 }
 
-/// Goes to the first that is left, and waits there for it to shine.
+/// Goes into the light beneath the first that is left, and waits there for it to shine.
 bool Catch(Driver& play, const FigurePuzzleCave& quiz) {
     for (const CatchFireflyTriggerCave* firefly : quiz.catchFireflyTriggerArray) {
         if (!firefly->node->ActiveInHierarchy()) continue;
-        const Vec2 place = firefly->targetTransform->Position();
+        const Vec2 place{firefly->node->Position().x - 1, Player::Instance->node->Position().y};
         return Distance(Player::Instance->node->Position(), place) > 1
                    ? play.WalkTo(place)
                    : play.TapObject(firefly) && (play.Wait(1), true);
