@@ -10,6 +10,10 @@ constexpr float kTurnSeconds = 0.5f;
 constexpr float kLightSeconds = 0.5f;
 constexpr int kUnsolvedLight = 0;
 constexpr int kSolvedLight = 1;
+// The action button sinks into its ring at every press, ready or not, so that a press never goes unseen.
+constexpr float kPressedScale = 0.84f;
+constexpr float kPressSeconds = 0.07f;
+constexpr float kReleaseSeconds = 0.3f;
 }  // namespace
 
 void ElevatorPuzzleLVL4::Describe(Fields& fields) {
@@ -58,6 +62,7 @@ void ElevatorPuzzleLVL4::RotateButtonClick() {
 
 void ElevatorPuzzleLVL4::ActionButtonClick() {
     PlaySound(actionButtonACList);
+    RestartRoutine(pressing, C_PressActionButton());
     if (state != (isUP ? State::Down : State::Up)) return;
 
     canvasGroup->interactable = false;
@@ -143,4 +148,10 @@ Routine ElevatorPuzzleLVL4::C_StartAction(std::string animation) {
 Routine ElevatorPuzzleLVL4::C_StartClosePuzzle() {
     co_await Overlay::ShowHide(canvasGroup, false);
     ClosePuzzle();
+}
+
+Routine ElevatorPuzzleLVL4::C_PressActionButton() {
+    const Ref<Node> buttonT = actionButton->node;
+    co_await C_ScaleChange(buttonT, kPressedScale, kPressSeconds, Easing::OutSine);
+    co_await C_ScaleChange(buttonT, 1, kReleaseSeconds, Easing::OutBack);
 }

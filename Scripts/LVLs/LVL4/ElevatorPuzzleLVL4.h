@@ -65,8 +65,10 @@ private:
     Routine C_LightColorChange(int colorIndex, bool interactable);
     Routine C_StartAction(std::string animation);
     Routine C_StartClosePuzzle();
+    Routine C_PressActionButton();
 
     List<Ref<Node>> buttonTList;
     List<Ref<Node>> gameButtonTList;
     bool isFirst = true;
+    RoutineHandle pressing;
 };
