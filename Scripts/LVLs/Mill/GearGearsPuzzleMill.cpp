@@ -10,6 +10,8 @@ constexpr float kBoardEdge = 1000;
 constexpr float kOverlapAllowed = 0.1f;
 constexpr float kGlideSpeed = 5000;
 constexpr float kFlashSwell = 1.2f;
+/// How much light a gear keeps while nothing drives it.
+constexpr float kStillShade = .62f;
 }  // namespace
 
 void GearGearsPuzzleMill::Describe(Fields& fields) {
@@ -41,6 +43,18 @@ void GearGearsPuzzleMill::GearRotation(const GearGearsPuzzleMill* parentGear, fl
     for (GearGearsPuzzleMill* gear : connectedGearList) gear->GearRotation(this, speed);
 }
 
+void GearGearsPuzzleMill::ShowTurning(bool isTurning) {
+    if (isTurning == isShownTurning) return;
+    if (isShownTurning && metals.empty()) {
+        for (const Ref<Image>& picture : node->GetAllInChildren<Image>()) {
+            if (picture != radiusImage) metals.emplace_back(picture, picture->color);
+        }
+    }
+    isShownTurning = isTurning;
+    const float shade = isTurning ? 1 : kStillShade;
+    for (auto& [picture, metal] : metals) picture->color = Color{metal.r * shade, metal.g * shade, metal.b * shade, metal.a};
+}
+
 void GearGearsPuzzleMill::OnPointerDown(const PointerEvent&) {
     isDrag = false;
     node->SetParent(gearsPuzzle->gearsT, Keep::Local);
@@ -63,9 +77,11 @@ void GearGearsPuzzleMill::OnBeginDrag(const PointerEvent& event) {
 void GearGearsPuzzleMill::OnDrag(const PointerEvent& event) {
     node->SetAsLastSibling();
     node->SetLocalPosition(event.In(*node->Parent()) - offsetPos);
+    gearsPuzzle->ShowLanding(LandingFor(node->LocalPosition()));
 }
 
 void GearGearsPuzzleMill::OnEndDrag(const PointerEvent&) {
+    gearsPuzzle->HideLanding();
     FindPos();
 }
 
@@ -78,6 +94,27 @@ float GearGearsPuzzleMill::GapTo(Vec2 place, const GearGearsPuzzleMill& other) c
     return Distance(place, other.defLocalPos) - radius - other.radius;
 }
 
+GearGearsPuzzleMill* GearGearsPuzzleMill::BlockerAt(Vec2 place) const {
+    const auto blocker = std::ranges::find_if(gearsPuzzle->gearList, [&](const GearGearsPuzzleMill* other) {
+        return other != this && GapTo(place, *other) < -kOverlapAllowed;
+    });
+    return blocker == gearsPuzzle->gearList.end() ? nullptr : blocker->Get();
+}
+
+Vec2 GearGearsPuzzleMill::LandingFor(Vec2 dropped) const {
+    float best = Distance(dropped, defLocalPos);
+    std::optional<Vec2> landing;
+    for (const Node* holder : gearsPuzzle->holderList) {
+        const Vec2 place = holder->LocalPosition();
+        const float distance = Distance(dropped, place);
+        if (distance >= best || distance >= radius || BlockerAt(place)) continue;
+        landing = place;
+        best = distance;
+    }
+    if (landing) return *landing;
+    return Distance(dropped, GearChain::kStack) < radius ? GearChain::kStack : defLocalPos;
+}
+
 void GearGearsPuzzleMill::FindPos() {
     const Vec2 dropped = node->LocalPosition();
     float best = Distance(dropped, defLocalPos);
@@ -88,11 +125,8 @@ void GearGearsPuzzleMill::FindPos() {
         const float distance = Distance(dropped, place);
         if (distance >= best || distance >= radius) continue;
 
-        const auto blocker = std::ranges::find_if(gearsPuzzle->gearList, [&](const GearGearsPuzzleMill* other) {
-            return other != this && GapTo(place, *other) < -kOverlapAllowed;
-        });
-        if (blocker != gearsPuzzle->gearList.end()) {
-            blockers.push_back(*blocker);
+        if (GearGearsPuzzleMill* blocker = BlockerAt(place)) {
+            blockers.push_back(blocker);
             continue;
         }
         defLocalPos = place;

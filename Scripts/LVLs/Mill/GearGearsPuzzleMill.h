@@ -26,6 +26,8 @@ public:
     void GearPrepare(GearsPuzzleMill* owner, Vec2 home);
     /// Turns it for this frame, and all that it drives.
     void GearRotation(const GearGearsPuzzleMill* parentGear, float speed);
+    /// A gear that is driven shines in its full metal; one that stands still is dull.
+    void ShowTurning(bool isTurning);
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
@@ -38,6 +40,10 @@ private:
     float Step() const { return 360.0f / static_cast<float>(cogCount); }
     float GapTo(Vec2 place, const GearGearsPuzzleMill& other) const;
 
+    /// The first gear that keeps this one out of that place, if any.
+    GearGearsPuzzleMill* BlockerAt(Vec2 place) const;
+    /// Where a drop here would send it, as `FindPos` decides.
+    Vec2 LandingFor(Vec2 dropped) const;
     void FindPos();
     void GearSync();
     /// The angle at which its teeth lie between the other's.
@@ -57,4 +63,7 @@ private:
     bool isLifted = false;
     RoutineHandle move;
     RoutineHandle flash;
+    /// The colours that its teeth and body were given, to dull them by.
+    List<std::pair<Ref<Image>, Color>> metals;
+    bool isShownTurning = true;
 };

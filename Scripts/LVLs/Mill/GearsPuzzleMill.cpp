@@ -18,6 +18,9 @@ constexpr float kHolderSpacing = 200;
 constexpr float kCabinDownSeconds = 5;
 /// The blue of the gear that lies by the robot and is drawn on the board's note; no other gear wears it.
 constexpr Color kLostMetal{.5f, .59f, .88f};
+/// The landing light breathes, so that it reads as a light and not as one more holder.
+constexpr float kLandingBeat = 7;
+constexpr float kLandingSwell = .14f;
 
 Ref<Node> Instantiate(const Node& original, Node* parent) {
     const Ref<Node> copy = original.Clone(parent);
@@ -31,10 +34,11 @@ void GearsPuzzleMill::Describe(Fields& fields) {
     Puzzle::Describe(fields);
     FIELDS(gearTemplate, bodyTemplate, toothTemplate, holderTemplate, gearsT, boardGearsT, holdersT, GearGenerateButton,
            radiusFactor, bodyRadiusFactor, speed, lostGearItemGO, lostGearItemTriggerGO, doorSA, doorQuorinHandT,
-           puzzleTriggerGO, topElevatorTrigger, bottomEvatorTriggerGO, winAC);
+           puzzleTriggerGO, topElevatorTrigger, bottomEvatorTriggerGO, winAC, Optional(landingT));
 }
 
 void GearsPuzzleMill::PreparePuzzle() {
+    HideLanding();
     GearGenerateButton->onClick.Add(this, &GearsPuzzleMill::SequenceGear);
     bottomEvatorTriggerGO->SetActive(false);
     lostGearItemTriggerGO->SetActive(false);
@@ -146,10 +150,21 @@ Routine GearsPuzzleMill::C_Show() {
 }
 
 Routine GearsPuzzleMill::C_Hide() {
+    HideLanding();
     co_await Puzzle::C_Hide();
     turning.Stop();
     co_await doorSA->Play(0, "close");
     player->skeletonAnimation->node->SetActive(true);
+}
+
+void GearsPuzzleMill::ShowLanding(Vec2 localPosition) {
+    if (!landingT) return;
+    landingT->SetActive(true);
+    landingT->SetPosition(holdersT->ToWorld(localPosition));
+}
+
+void GearsPuzzleMill::HideLanding() {
+    if (landingT) landingT->SetActive(false);
 }
 
 bool GearsPuzzleMill::CountAsTurned(const GearGearsPuzzleMill* gear) {
@@ -163,6 +178,10 @@ Routine GearsPuzzleMill::C_Action() {
         rotatedGears.clear();
         if (mainGear) mainGear->GearRotation(nullptr, speed);
         if (!isWin && rotatedGears.Count() >= gearList.Count()) Win();
+        for (GearGearsPuzzleMill* gear : gearList) gear->ShowTurning(rotatedGears.Contains(gear));
+        if (landingT && landingT->Active()) {
+            landingT->SetLocalScale(1 + kLandingSwell * static_cast<float>(std::sin(Time::Now() * kLandingBeat)));
+        }
         co_await NextFrame();
     }
 }

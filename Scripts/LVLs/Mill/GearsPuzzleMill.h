@@ -23,6 +23,8 @@ public:
     Ref<ElevatorTriggerMill> topElevatorTrigger;
     Ref<Node> bottomEvatorTriggerGO;
     AudioClip winAC;
+    /// A light on the place where the gear in hand would land if it were let go now.
+    Ref<Node> landingT;
 
     /// In the chain's order, from the driving gear.
     List<Ref<GearGearsPuzzleMill>> gearList;
@@ -38,6 +40,8 @@ public:
     void SequenceGear();
     /// False when the gear has already turned in this frame.
     bool CountAsTurned(const GearGearsPuzzleMill* gear);
+    void ShowLanding(Vec2 localPosition);
+    void HideLanding();
 
 private:
     void PreparePuzzle() override;

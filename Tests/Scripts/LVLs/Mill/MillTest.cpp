@@ -112,6 +112,44 @@ TEST_F(Mill, AGearIsTakenByAPressOnItsBody) {
     }
 }
 
+// While a gear is carried, the light stands on the place where letting go would put it: a free holder, or back home.
+TEST_F(Mill, TheLandingLightShowsWhereAGearWillLand) {
+    OpenGears();
+    gears->isWin = true;  // keeps the overlay open
+    const Ref<Node> light = gears->landingT;
+    const auto driven = gears->gearList[1], carried = gears->gearList[2];
+    Drop(1, PlaceOf(1));
+    ASSERT_TRUE(PlayUntil([&] { return driven->connectedGearList.Contains(gears->mainGear); }, 2));
+    Frames(2);
+    EXPECT_GT(driven->bodyImage->color.r + driven->bodyImage->color.g, carried->bodyImage->color.r + carried->bodyImage->color.g)
+        << "a driven gear shines beside a still one of the stack";
+
+    Hands hands(Hands::Device::Mouse, [this] { Frames(); });
+    const Vec2 unit = ScreenToLocal(*gears->holdersT, {1, 0}) - ScreenToLocal(*gears->holdersT, {0, 0});
+    List<Vec2> aims;
+    for (int i = 1; i < gears->holderList.Count(); i += 3) aims.push_back(PlaceOf(i) + Vec2(30, -20));
+    aims.push_back(PlaceOf(1) + Vec2(carried->radius * 0.4f, 0));  // beside the taken holder
+    for (const Vec2 aim : aims) {
+        carried->node->SetAsLastSibling();  // on top of the stack
+        const Vec2 grip = ScreenPosition(*carried->node);
+        ASSERT_TRUE(hands.MoveTo(grip));
+        hands.Press(Hands::Target::UI);
+        Frames(2);
+        const Vec2 goal = ScreenPosition(*carried->node) + (aim - carried->node->LocalPosition()) / unit.x;
+        for (int step = 1; step <= 4; ++step) ASSERT_TRUE(hands.MoveTo(Lerp(grip, goal, step / 4.0f)));
+        Frames(2);
+        ASSERT_TRUE(light->ActiveInHierarchy()) << aim.x << ", " << aim.y;
+        const Vec2 shown = light->Position();
+        hands.Release();
+        Frames(1);
+        EXPECT_FALSE(light->ActiveInHierarchy());
+        ASSERT_TRUE(PlayUntil([&] { return carried->node->LocalPosition() == carried->defLocalPos; }, 2));
+        EXPECT_LT(Distance(carried->node->Position(), shown), 0.01f) << aim.x << ", " << aim.y;
+        Frames(2);
+    }
+    hands.ReleaseAll();
+}
+
 TEST_F(Mill, EveryRiddleHasExactlyOneRightAnswer) {
     const auto quiz = Scenes::Find<SpacePuzzleMill>();
     for (int round = 0; round < 300; ++round) {
