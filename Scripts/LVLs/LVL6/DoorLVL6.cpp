@@ -8,17 +8,26 @@ constexpr float kKeySettleSeconds = 0.5f;
 constexpr float kKeyWindowSeconds = 2.5f;
 constexpr float kLastLookSeconds = 0.7f;
 constexpr float kKeylessLookSeconds = 1.5f;
+constexpr float kUrgentPulse = 0.1f;
 
 }  // namespace
 
 void DoorLVL6::Describe(Fields& fields) {
     ActionObject::Describe(fields);
-    FIELDS(keyKepperSA, keyBeeTriggerCollider);
+    FIELDS(keyKepperSA, keyBeeTriggerCollider, Optional(tapRhythm));
 }
 
 void DoorLVL6::Start() {
     ActionObject::Start();
     keyBeeTriggerCollider->SetEnabled(false);
+    keyMarker = keyBeeTriggerCollider->node->GetInChildren<ActiveAreaIcon>();
+}
+
+void DoorLVL6::InviteTap(bool isInviting, bool counted) {
+    if (keyMarker) keyMarker->seconds = isInviting ? kUrgentPulse : 1;
+    if (!tapRhythm) return;
+    if (counted) tapRhythm->Count(1);
+    tapRhythm->Show(isInviting);
 }
 
 void DoorLVL6::StartAction() {
@@ -36,9 +45,11 @@ Routine DoorLVL6::Action() {
     } else {
         co_await Seconds(kKeySettleSeconds);
         keyBeeTriggerCollider->SetEnabled(true);
+        InviteTap(true);
         co_await Seconds(kKeyWindowSeconds);
         if (beeAction) co_return;  // the bee's errand releases the hero
         keyBeeTriggerCollider->SetEnabled(false);
+        InviteTap(false);
         co_await Seconds(kLastLookSeconds);
     }
 

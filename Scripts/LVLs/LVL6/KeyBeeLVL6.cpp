@@ -11,6 +11,7 @@ public:
 
     void StartAction() override {
         doorLVL6->beeAction = true;
+        doorLVL6->InviteTap(false, true);
         goCollider->SetEnabled(false);
         player->Freez();
         bee->isFreezed = true;
