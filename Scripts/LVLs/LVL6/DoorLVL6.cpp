@@ -8,7 +8,6 @@ constexpr float kKeySettleSeconds = 0.5f;
 constexpr float kKeyWindowSeconds = 2.5f;
 constexpr float kLastLookSeconds = 0.7f;
 constexpr float kKeylessLookSeconds = 1.5f;
-constexpr float kUrgentPulse = 0.1f;
 
 }  // namespace
 
@@ -24,10 +23,8 @@ void DoorLVL6::Start() {
 }
 
 void DoorLVL6::InviteTap(bool isInviting, bool counted) {
-    if (keyMarker) keyMarker->seconds = isInviting ? kUrgentPulse : 1;
-    if (!tapRhythm) return;
-    if (counted) tapRhythm->Count(1);
-    tapRhythm->Show(isInviting);
+    if (counted && tapRhythm) tapRhythm->Count(1);
+    TapRhythm::Invite(keyMarker.Get(), tapRhythm.Get(), isInviting);
 }
 
 void DoorLVL6::StartAction() {

@@ -9,7 +9,6 @@ constexpr float kFirstPesterSeconds = 3;
 constexpr float kSecondPesterSeconds = 1;
 constexpr float kSecondTapWindow = 2;
 constexpr float kLitShadowAlpha = 0.1f;
-constexpr float kUrgentPulse = 0.1f;
 
 constexpr Vec2 kKeyDrop{0, -0.4f};
 constexpr float kKeyDropDelay = 5;
@@ -83,9 +82,7 @@ Routine BadBigSleepBeeLVL9::ActionKey() {
 }
 
 void BadBigSleepBeeLVL9::InviteTap(bool isInviting) {
-    activeAreaIcon->seconds = isInviting ? kUrgentPulse : 1;
-    if (isInviting) activeAreaIcon->Alpha(1);
-    if (tapRhythm) tapRhythm->Show(isInviting);
+    TapRhythm::Invite(activeAreaIcon.Get(), tapRhythm.Get(), isInviting);
 }
 
 Routine BadBigSleepBeeLVL9::C_Pester(float seconds) {

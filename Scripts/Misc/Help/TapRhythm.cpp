@@ -1,5 +1,7 @@
 #include "Scripts/Misc/Help/TapRhythm.h"
 
+#include "Scripts/ActionObject/ActiveAreaIcon.h"
+
 #include "Scripts/Misc/Sound/SoundManager.h"
 #include "Scripts/Misc/Tweens.h"
 
@@ -12,6 +14,8 @@ constexpr float kPopScale = 1.5f;
 constexpr float kPopSeconds = 0.12f, kSettleSeconds = 0.2f;
 /// Each tap that counts ticks a little higher than the one before.
 constexpr float kPitchStep = 0.12f;
+/// A marker's beat while its one tap counts, and at rest.
+constexpr float kUrgentBeatSeconds = 0.1f, kRestingBeatSeconds = 1;
 
 }  // namespace
 
@@ -64,4 +68,12 @@ void TapRhythm::Count(int counted) {
 Routine TapRhythm::C_Pop(Ref<Node> pip) {
     co_await C_ScaleChange(pip, pipScale * kPopScale, kPopSeconds, Easing::OutQuart);
     co_await C_ScaleChange(pip, pipScale, kSettleSeconds);
+}
+
+void TapRhythm::Invite(ActiveAreaIcon* marker, TapRhythm* hint, bool isInviting) {
+    if (marker) {
+        marker->seconds = isInviting ? kUrgentBeatSeconds : kRestingBeatSeconds;
+        if (isInviting) marker->Alpha(1);
+    }
+    if (hint) hint->Show(isInviting);
 }

@@ -2,6 +2,8 @@
 
 #include "Engine/Engine.h"
 
+class ActiveAreaIcon;
+
 /// The pips of a hint that asks for quick taps: one lights, with a pop and a tick, at each tap that counts. They fade
 /// with the hint's own skeleton, on the same object. Without a skeleton it is a plain tally, of whatever is counted.
 class TapRhythm final : public Component {
@@ -20,6 +22,9 @@ public:
     /// Lights the first `counted` pips, and dims the rest.
     void Count(int counted);
     int Lit() const { return lit; }
+    /// For a moment in which one tap counts: the marker that takes it beats fast and is shown, and the hint taps on it.
+    /// Either may be missing.
+    static void Invite(ActiveAreaIcon* marker, TapRhythm* hint, bool isInviting);
 
 private:
     Routine C_Fade(bool isShown);
