@@ -1,5 +1,7 @@
 #include "Scripts/LVLs/LVL4/CabinLVL4.h"
 
+#include "Scripts/ActionObject/ActiveAreaIcon.h"
+
 COMPONENT(CabinLVL4);
 
 namespace {
@@ -8,12 +10,13 @@ constexpr float kCaterpillarSeconds = 5;
 
 void CabinLVL4::Describe(Fields& fields) {
     ActionObjectBee::Describe(fields);
-    FIELDS(cabinSA, caterpilarSA, owlSA, flyPigSA, elevatorPuzzleLVL4, elevatorBeeCollider);
+    FIELDS(cabinSA, caterpilarSA, owlSA, flyPigSA, elevatorPuzzleLVL4, elevatorBeeCollider, Optional(tapRhythm));
 }
 
 void CabinLVL4::Start() {
     ActionObjectBee::Start();
     elevatorBeeCollider->SetEnabled(false);
+    marker = node->Parent()->GetInChildren<ActiveAreaIcon>();
     owlSA->Play(0, "move");
     owlSA->Queue(0, "idle", /*looping=*/true);
 }
@@ -21,6 +24,7 @@ void CabinLVL4::Start() {
 void CabinLVL4::StartAction() {
     goCollider->SetEnabled(false);
     if (inside) {
+        if (state == Caterpillar::Shown && tapRhythm) tapRhythm->Count(1);
         StartRoutine(C_OutsideAction());
     } else {
         StartRoutine(C_InsideAction());
@@ -34,6 +38,8 @@ void CabinLVL4::ShakeTree() {
         caterpilarSA->Play(0, "show");
         StartRoutine(C_CaterpilarTimer());
         state = Caterpillar::Shown;
+        if (tapRhythm) tapRhythm->Count(0);
+        TapRhythm::Invite(marker.Get(), tapRhythm.Get(), true);
     } else if (state == Caterpillar::Shown) {
         caterpilarSA->Play(0, "cutscene");
         owlSA->Play(0, "cutscene");
@@ -41,6 +47,8 @@ void CabinLVL4::ShakeTree() {
         flyPigSA->Play(0, "cutscene");
         elevatorPuzzleLVL4->isAngry = false;
         state = Caterpillar::Done;
+        if (tapRhythm) tapRhythm->Count(2);
+        TapRhythm::Invite(marker.Get(), tapRhythm.Get(), false);
     }
 }
 
@@ -62,5 +70,7 @@ Routine CabinLVL4::C_OutsideAction() {
 
 Routine CabinLVL4::C_CaterpilarTimer() {
     co_await Seconds(kCaterpillarSeconds);
-    if (state != Caterpillar::Done) state = Caterpillar::Hidden;
+    if (state == Caterpillar::Done) co_return;
+    state = Caterpillar::Hidden;
+    TapRhythm::Invite(marker.Get(), tapRhythm.Get(), false);
 }

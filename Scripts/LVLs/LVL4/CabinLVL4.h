@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scripts/LVLs/LVL4/ElevatorPuzzleLVL4.h"
+#include "Scripts/Misc/Help/TapRhythm.h"
 
 /// The raised cabin: a tap puts the hero in and the next lets him out. His weight shakes the tree that it hangs from,
 /// and two shakes in a row bring the caterpillar's apple down to the pig.
@@ -28,4 +29,7 @@ private:
     Ref<Skeleton> flyPigSA;
     Ref<ElevatorPuzzleLVL4> elevatorPuzzleLVL4;
     Ref<Collider> elevatorBeeCollider;
+    /// While the caterpillar peeps out, a finger taps on the cabin twice: out and in again.
+    Ref<TapRhythm> tapRhythm;
+    Ref<ActiveAreaIcon> marker;
 };
