@@ -11,6 +11,8 @@ public:
 
     bool inside = false;
     Caterpillar state = Caterpillar::Hidden;
+    /// While the caterpillar peeps out, a finger taps on the cabin twice: out and in again.
+    Ref<TapRhythm> tapRhythm;
 
     void Describe(Fields& fields) override;
     void Start() override;
@@ -29,7 +31,5 @@ private:
     Ref<Skeleton> flyPigSA;
     Ref<ElevatorPuzzleLVL4> elevatorPuzzleLVL4;
     Ref<Collider> elevatorBeeCollider;
-    /// While the caterpillar peeps out, a finger taps on the cabin twice: out and in again.
-    Ref<TapRhythm> tapRhythm;
     Ref<ActiveAreaIcon> marker;
 };

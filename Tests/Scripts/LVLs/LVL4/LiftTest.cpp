@@ -95,19 +95,25 @@ TEST_F(Lift, ATurnLocksThePanelAndIsMirroredInTheScene) {
 }
 
 TEST_F(Lift, OnlyASecondEntryWithinTheWindowCalmsThePig) {
+    const Ref<TapRhythm> hint = cabin->tapRhythm;
     RaiseAndWalkToCabin();
     TapCabin();
+    EXPECT_EQ(hint->node->Get<Skeleton>()->Alpha(), 1) << "while the caterpillar peeps, a finger asks for out and in again";
     TapCabin();
+    EXPECT_EQ(hint->Lit(), 1);
     Play(1.5f);
+    EXPECT_FALSE(hint->node->ActiveInHierarchy()) << "gone with the window";
     TapCabin();
     EXPECT_TRUE(panel->isAngry);
     EXPECT_EQ(cabin->state, CabinLVL4::Caterpillar::Shown);
+    EXPECT_EQ(hint->Lit(), 0);
 
     TapCabin();
     TapCabin();
     EXPECT_FALSE(panel->isAngry);
     Play(6);
     EXPECT_EQ(cabin->state, CabinLVL4::Caterpillar::Done);
+    EXPECT_FALSE(hint->node->ActiveInHierarchy());
 }
 
 TEST_F(Lift, TheBeeIsOfferedOnlyWhileHeSitsInACabinReadyToGoDown) {

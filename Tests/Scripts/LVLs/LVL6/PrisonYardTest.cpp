@@ -41,10 +41,14 @@ TEST_F(PrisonYard, SkippingTheArrivalPutsTheRealHeroInHisDoublesPlace) {
 }
 
 TEST_F(PrisonYard, AMissedKeyIsOfferedAgainAndATakenOneIsNot) {
+    const Ref<Node> hint = door->tapRhythm->node;
     Use(door);
     ASSERT_TRUE(KeyIsOffered());
+    Play(.5f);
+    EXPECT_EQ(hint->Get<Skeleton>()->Alpha(), 1) << "a finger taps on the key while the bee can reach it";
     ASSERT_TRUE(PlayUntilHeroRests());
     EXPECT_FALSE(door->keyBeeTriggerCollider->Enabled());
+    EXPECT_FALSE(hint->ActiveInHierarchy());
 
     Use(door);
     ASSERT_TRUE(KeyIsOffered());
@@ -52,6 +56,7 @@ TEST_F(PrisonYard, AMissedKeyIsOfferedAgainAndATakenOneIsNot) {
     Tap("Snatch");
     ASSERT_TRUE(PlayUntilHeroRests());
     EXPECT_TRUE(crane->key);
+    EXPECT_FALSE(hint->ActiveInHierarchy());
 
     Use(door);
     EXPECT_FALSE(KeyIsOffered());
