@@ -24,7 +24,6 @@ void CabinLVL4::Start() {
 void CabinLVL4::StartAction() {
     goCollider->SetEnabled(false);
     if (inside) {
-        if (state == Caterpillar::Shown && tapRhythm) tapRhythm->Count(1);
         StartRoutine(C_OutsideAction());
     } else {
         StartRoutine(C_InsideAction());
@@ -38,8 +37,9 @@ void CabinLVL4::ShakeTree() {
         caterpilarSA->Play(0, "show");
         StartRoutine(C_CaterpilarTimer());
         state = Caterpillar::Shown;
-        if (tapRhythm) tapRhythm->Count(0);
+        // This entry is the first of the two that the caterpillar's bubble asks for.
         TapRhythm::Invite(marker.Get(), tapRhythm.Get(), true);
+        if (tapRhythm) tapRhythm->Count(1);
     } else if (state == Caterpillar::Shown) {
         caterpilarSA->Play(0, "cutscene");
         owlSA->Play(0, "cutscene");

@@ -11,7 +11,7 @@ public:
 
     bool inside = false;
     Caterpillar state = Caterpillar::Hidden;
-    /// While the caterpillar peeps out, a finger taps on the cabin twice: out and in again.
+    /// While the caterpillar peeps out, a finger taps on the cabin and a pip lights for each of the two entries.
     Ref<TapRhythm> tapRhythm;
 
     void Describe(Fields& fields) override;

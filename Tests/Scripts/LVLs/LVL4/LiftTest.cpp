@@ -99,14 +99,14 @@ TEST_F(Lift, OnlyASecondEntryWithinTheWindowCalmsThePig) {
     RaiseAndWalkToCabin();
     TapCabin();
     EXPECT_EQ(hint->node->Get<Skeleton>()->Alpha(), 1) << "while the caterpillar peeps, a finger asks for out and in again";
+    EXPECT_EQ(hint->Lit(), 1) << "the entry that showed it is the first of two";
     TapCabin();
-    EXPECT_EQ(hint->Lit(), 1);
     Play(1.5f);
     EXPECT_FALSE(hint->node->ActiveInHierarchy()) << "gone with the window";
     TapCabin();
     EXPECT_TRUE(panel->isAngry);
     EXPECT_EQ(cabin->state, CabinLVL4::Caterpillar::Shown);
-    EXPECT_EQ(hint->Lit(), 0);
+    EXPECT_EQ(hint->Lit(), 1) << "a late entry counts as a first one again";
 
     TapCabin();
     TapCabin();
