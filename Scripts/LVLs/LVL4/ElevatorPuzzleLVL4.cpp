@@ -14,6 +14,9 @@ constexpr int kSolvedLight = 1;
 constexpr float kPressedScale = 0.84f;
 constexpr float kPressSeconds = 0.07f;
 constexpr float kReleaseSeconds = 0.3f;
+constexpr float kNudgeScale = 1.25f;
+constexpr float kNudgeSeconds = 0.12f, kNudgeBackSeconds = 0.25f;
+constexpr int kNudges = 2;
 }  // namespace
 
 void ElevatorPuzzleLVL4::Describe(Fields& fields) {
@@ -63,7 +66,12 @@ void ElevatorPuzzleLVL4::RotateButtonClick() {
 void ElevatorPuzzleLVL4::ActionButtonClick() {
     PlaySound(actionButtonACList);
     RestartRoutine(pressing, C_PressActionButton());
-    if (state != (isUP ? State::Down : State::Up)) return;
+    if (state != (isUP ? State::Down : State::Up)) {
+        // Nothing rides: the light swells while the knobs are wrong, the turn button once they are right for the other way.
+        for (Node* each : {lightImage->node, rotateButton->node}) each->SetLocalScale(1);
+        RestartRoutine(nudging, C_Nudge(state == State::Unsolved ? lightImage->node : rotateButton->node));
+        return;
+    }
 
     canvasGroup->interactable = false;
     const bool rises = !isUP;
@@ -154,4 +162,11 @@ Routine ElevatorPuzzleLVL4::C_PressActionButton() {
     const Ref<Node> buttonT = actionButton->node;
     co_await C_ScaleChange(buttonT, kPressedScale, kPressSeconds, Easing::OutSine);
     co_await C_ScaleChange(buttonT, 1, kReleaseSeconds, Easing::OutBack);
+}
+
+Routine ElevatorPuzzleLVL4::C_Nudge(Ref<Node> target) {
+    for (int i = 0; i < kNudges; ++i) {
+        co_await C_ScaleChange(target, kNudgeScale, kNudgeSeconds, Easing::OutQuart);
+        co_await C_ScaleChange(target, 1, kNudgeBackSeconds);
+    }
 }

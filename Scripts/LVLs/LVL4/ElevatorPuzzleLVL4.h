@@ -66,9 +66,12 @@ private:
     Routine C_StartAction(std::string animation);
     Routine C_StartClosePuzzle();
     Routine C_PressActionButton();
+    /// Swells a thing twice, to point at it.
+    Routine C_Nudge(Ref<Node> target);
 
     List<Ref<Node>> buttonTList;
     List<Ref<Node>> gameButtonTList;
     bool isFirst = true;
     RoutineHandle pressing;
+    RoutineHandle nudging;
 };

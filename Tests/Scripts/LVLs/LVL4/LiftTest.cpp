@@ -68,7 +68,15 @@ TEST_F(Lift, RidesOnlyWhenSolvedForTheWayThatIsOpen) {
 
         panel->ActionButtonClick();
         EXPECT_EQ(panel->canvasGroup->interactable, !press.rides);
-        if (!press.rides) continue;
+        if (!press.rides) {
+            // A press that sends nothing points at what is wrong: the light, or the turn for the other way.
+            const Ref<Node> light = At("Lamp"), turn = At("Turn");
+            Play(.12f);
+            EXPECT_GT((press.solved ? turn : light)->LocalScale().x, 1.1f);
+            EXPECT_EQ((press.solved ? light : turn)->LocalScale().x, 1);
+            Play(1);
+            continue;
+        }
         ASSERT_TRUE(PlayUntilHeroRests());
         const bool isFirst = ++rides == 1;
         EXPECT_EQ(panel->isUP, isFirst);
