@@ -12,8 +12,6 @@ constexpr float kGlideSpeed = 5000;
 constexpr float kFlashSwell = 1.2f;
 /// How much light a gear keeps while nothing drives it.
 constexpr float kStillShade = .62f;
-/// A gear set down this near another without meshing flashes both rings, so that a near miss is not taken for a mesh.
-constexpr float kNearMissGap = 150;
 }  // namespace
 
 void GearGearsPuzzleMill::Describe(Fields& fields) {
@@ -160,13 +158,6 @@ void GearGearsPuzzleMill::GearSync() {
         connectedGearList.push_back(other);
         other->connectedGearList.push_back(this);
         node->SetLocalAngle(MeshingAngle(*other, true));
-    }
-    if (connectedGearList.empty() && IsOnBoard()) {
-        for (GearGearsPuzzleMill* other : gearsPuzzle->gearList) {
-            if (other == this || other->isLifted || !other->IsOnBoard() || GapTo(defLocalPos, *other) >= kNearMissGap) continue;
-            Touch();
-            other->Touch();
-        }
     }
     // A gear that closes a gap can suit only one of its neighbours, so the rest of the train gives way.
     List<const GearGearsPuzzleMill*> aligned;

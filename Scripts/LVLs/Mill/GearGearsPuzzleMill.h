@@ -28,6 +28,7 @@ public:
     void GearRotation(const GearGearsPuzzleMill* parentGear, float speed);
     /// A gear that is driven shines in its full metal; one that stands still is dull.
     void ShowTurning(bool isTurning);
+    bool IsOnBoard() const;
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
@@ -36,7 +37,6 @@ public:
     void OnEndDrag(const PointerEvent& event) override;
 
 private:
-    bool IsOnBoard() const;
     float Step() const { return 360.0f / static_cast<float>(cogCount); }
     float GapTo(Vec2 place, const GearGearsPuzzleMill& other) const;
 

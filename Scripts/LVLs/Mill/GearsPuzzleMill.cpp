@@ -178,7 +178,8 @@ Routine GearsPuzzleMill::C_Action() {
         rotatedGears.clear();
         if (mainGear) mainGear->GearRotation(nullptr, speed);
         if (!isWin && rotatedGears.Count() >= gearList.Count()) Win();
-        for (GearGearsPuzzleMill* gear : gearList) gear->ShowTurning(rotatedGears.Contains(gear));
+        // Only a gear on the board is dulled while nothing drives it: those waiting in the stack keep their own colours.
+        for (GearGearsPuzzleMill* gear : gearList) gear->ShowTurning(rotatedGears.Contains(gear) || !gear->IsOnBoard());
         if (landingT && landingT->Active()) {
             landingT->SetLocalScale(1 + kLandingSwell * static_cast<float>(std::sin(Time::Now() * kLandingBeat)));
         }

@@ -121,8 +121,14 @@ TEST_F(Mill, TheLandingLightShowsWhereAGearWillLand) {
     Drop(1, PlaceOf(1));
     ASSERT_TRUE(PlayUntil([&] { return driven->connectedGearList.Contains(gears->mainGear); }, 2));
     Frames(2);
-    EXPECT_GT(driven->bodyImage->color.r + driven->bodyImage->color.g, carried->bodyImage->color.r + carried->bodyImage->color.g)
-        << "a driven gear shines beside a still one of the stack";
+    const auto brightest = [](const GearGearsPuzzleMill& gear) {
+        const Color c = gear.bodyImage->color;
+        return std::max({c.r, c.g, c.b});
+    };
+    // Every metal has a channel above the dull shade, and a dulled one has none.
+    EXPECT_GT(brightest(*driven), .62f) << "a driven gear shines in its full metal";
+    EXPECT_LE(brightest(*gears->gearList.back()), .62f) << "the bottom gear is dull until the train reaches it";
+    EXPECT_GT(brightest(*carried), .62f) << "a gear in the stack keeps its colours";
 
     Hands hands(Hands::Device::Mouse, [this] { Frames(); });
     const Vec2 unit = ScreenToLocal(*gears->holdersT, {1, 0}) - ScreenToLocal(*gears->holdersT, {0, 0});
