@@ -101,46 +101,46 @@ GearGearsPuzzleMill* GearGearsPuzzleMill::BlockerAt(Vec2 place) const {
     return blocker == gearsPuzzle->gearList.end() ? nullptr : blocker->Get();
 }
 
-Vec2 GearGearsPuzzleMill::LandingFor(Vec2 dropped) const {
+GearGearsPuzzleMill::Landing GearGearsPuzzleMill::Scan(Vec2 dropped) const {
+    Landing landing;
     float best = Distance(dropped, defLocalPos);
-    std::optional<Vec2> landing;
-    for (const Node* holder : gearsPuzzle->holderList) {
-        const Vec2 place = holder->LocalPosition();
-        const float distance = Distance(dropped, place);
-        if (distance >= best || distance >= radius || BlockerAt(place)) continue;
-        landing = place;
-        best = distance;
-    }
-    if (landing) return *landing;
-    return Distance(dropped, GearChain::kStack) < radius ? GearChain::kStack : defLocalPos;
-}
-
-void GearGearsPuzzleMill::FindPos() {
-    const Vec2 dropped = node->LocalPosition();
-    float best = Distance(dropped, defLocalPos);
-    bool isFound = false;
-    List<GearGearsPuzzleMill*> blockers;
     for (const Node* holder : gearsPuzzle->holderList) {
         const Vec2 place = holder->LocalPosition();
         const float distance = Distance(dropped, place);
         if (distance >= best || distance >= radius) continue;
 
         if (GearGearsPuzzleMill* blocker = BlockerAt(place)) {
-            blockers.push_back(blocker);
+            landing.blockers.push_back(blocker);
             continue;
         }
-        defLocalPos = place;
+        landing.holder = place;
         best = distance;
-        isFound = true;
+        ++landing.nearer;
+    }
+    if (!landing.holder && Distance(dropped, GearChain::kStack) < radius) {
+        // Without a way back to the stack, a crowded board could jam for good.
+        landing.place = GearChain::kStack;
+    } else {
+        landing.place = landing.holder.value_or(defLocalPos);
+    }
+    return landing;
+}
+
+Vec2 GearGearsPuzzleMill::LandingFor(Vec2 dropped) const {
+    return Scan(dropped).place;
+}
+
+void GearGearsPuzzleMill::FindPos() {
+    const Landing landing = Scan(node->LocalPosition());
+    // A click for each holder that came nearer on the way.
+    for (int i = 0; i < landing.nearer; ++i) {
         const float volume = Random::Range(0.8f, 1.0f);
         PlaySound(setAC, volume, Random::Range(0.6f, 1.0f));
     }
-
-    if (!isFound) {
-        for (GearGearsPuzzleMill* blocker : blockers) blocker->Touch();
-        // Without a way back to the stack, a crowded board could jam for good.
-        if (Distance(dropped, GearChain::kStack) < radius) defLocalPos = GearChain::kStack;
+    if (!landing.holder) {
+        for (GearGearsPuzzleMill* blocker : landing.blockers) blocker->Touch();
     }
+    defLocalPos = landing.place;
     RestartRoutine(move, C_MoveTowards(defLocalPos));
 }
 

@@ -42,7 +42,16 @@ private:
 
     /// The first gear that keeps this one out of that place, if any.
     GearGearsPuzzleMill* BlockerAt(Vec2 place) const;
-    /// Where a drop here would send it, as `FindPos` decides.
+    /// What a drop here meets: the free holders it tries, nearer each time, the taken ones in its way, and where it
+    /// will come to rest.
+    struct Landing {
+        std::optional<Vec2> holder;
+        int nearer = 0;
+        List<GearGearsPuzzleMill*> blockers;
+        Vec2 place{0};
+    };
+    Landing Scan(Vec2 dropped) const;
+    /// Where a drop here would send it.
     Vec2 LandingFor(Vec2 dropped) const;
     void FindPos();
     void GearSync();
