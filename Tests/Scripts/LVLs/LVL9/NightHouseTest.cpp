@@ -97,7 +97,7 @@ TEST_F(NightHouse, OpenLocksAndAWrongKeyAreRememberedAcrossClosing) {
     OpenLocks();
     DropKey(1, 1);
     DropKey(2, 2);
-    Play(10);
+    Play(14);  // the fade, the glow-worm winding up and the machine starting, bubble and all
     EXPECT_TRUE(puzzle->sitSisterCollider->Enabled());
     EXPECT_FALSE(puzzle->triggerCollider->Enabled());
     EXPECT_FALSE(AchievementsManager::Instance->isReceived(5));
