@@ -8,7 +8,7 @@ constexpr Vec2 kBlinkSeconds{1, 3};
 
 void CatchFireflyTriggerCave::Describe(Fields& fields) {
     ActionObjectBee::Describe(fields);
-    FIELDS(fireflySA, lanternT, lanternFireflysPuzzleTrigger);
+    FIELDS(fireflySA, lanternT, lanternFireflysPuzzleTrigger, Optional(poolSR));
 }
 
 void CatchFireflyTriggerCave::Start() {
@@ -16,6 +16,7 @@ void CatchFireflyTriggerCave::Start() {
     srArray = fireflySA->node->GetAllInChildren<SpriteRenderer>();
     bfArray = fireflySA->node->GetAllInChildren<BoneFollower>();
     SetGlow(0);
+    if (poolSR) poolAlpha = poolSR->color.a;
     triggerCollider = goCollider;
     triggerCollider->SetEnabled(false);
     actionObjectGO->SetActive(false);
@@ -23,6 +24,11 @@ void CatchFireflyTriggerCave::Start() {
 
 void CatchFireflyTriggerCave::OpenZone(bool isOpen) {
     if (isActivated) triggerCollider->SetEnabled(isOpen);
+}
+
+void CatchFireflyTriggerCave::SetShine(float alpha) {
+    fireflySA->SetAlpha(alpha);
+    if (poolSR) poolSR->color = poolSR->color.WithAlpha(poolAlpha * alpha);
 }
 
 void CatchFireflyTriggerCave::SetGlow(float alpha) {
@@ -64,7 +70,7 @@ Routine CatchFireflyTriggerCave::C_Action() {
     RaiseLantern();
     co_await Seconds(2);  // he holds it out as a lure
 
-    fireflySA->SetAlpha(0);
+    SetShine(0);
     for (BoneFollower* follower : bfArray) follower->SetEnabled(false);
     for (const SpriteRenderer* glow : srArray) StartRoutine(C_Catch(glow->node));
     StartRoutine(C_SpriteRendererAlphaChange(1, 0));
@@ -79,7 +85,7 @@ Routine CatchFireflyTriggerCave::C_Action() {
 }
 
 Routine CatchFireflyTriggerCave::C_SkeletonAlphaChange(float startA, float endA) {
-    return C_ValueChange(startA, endA, 0.5f, [this](float alpha) { fireflySA->SetAlpha(alpha); });
+    return C_ValueChange(startA, endA, 0.5f, [this](float alpha) { SetShine(alpha); });
 }
 
 Routine CatchFireflyTriggerCave::C_SpriteRendererAlphaChange(float startA, float endA) {

@@ -9,6 +9,8 @@ public:
     Ref<Skeleton> fireflySA;
     Ref<Node> lanternT;
     Ref<LanternFireflysPuzzleTriggerCave> lanternFireflysPuzzleTrigger;
+    /// The light on the path that shows where he can catch it from; it shines and dims with the firefly.
+    Ref<SpriteRenderer> poolSR;
 
     bool isActivated = false;
     bool isBrokenLantern = true;
@@ -24,6 +26,7 @@ public:
 private:
     void OpenZone(bool isOpen);
     void SetGlow(float alpha);
+    void SetShine(float alpha);
     TrackEntry RaiseLantern();
 
     Routine C_Blinck();
@@ -37,4 +40,5 @@ private:
     List<Ref<BoneFollower>> bfArray;
     Ref<Collider> triggerCollider;
     RoutineHandle blinckCoroutine;
+    float poolAlpha = 1;
 };

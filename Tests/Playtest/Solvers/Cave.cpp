@@ -22,11 +22,11 @@ bool PickAMoth(Driver& play, const FigurePuzzleCave& quiz) {
 
 constexpr Vec2 kOutOfTheWay{0, -620};
 
-/// Each piece has its own place on the bench, where it covers no other.
+/// Each piece has its own place on the felt, where it covers no other.
 Vec2 BenchPlace(const Piece& piece) {
     constexpr std::array kColumns{-800.0f, 800.0f, -1480.0f, 1480.0f};
     const int place = piece.isBroken ? 6 + (piece.elementindex > 1) : piece.elementindex;
-    return {kColumns[place % 4], place < 4 ? -100 : -560};
+    return {kColumns[place % 4], place < 4 ? -100 : -400};
 }
 
 void MoveAPiece(Driver& play, const LanternPuzzleCave& lantern) {
