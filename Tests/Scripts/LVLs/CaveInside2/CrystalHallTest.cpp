@@ -1,6 +1,7 @@
 #include "Scripts/LVLs/CaveInside2/Puzzle/Crane/CranePuzzleCaveInside2.h"
 #include "Scripts/LVLs/CaveInside2/Puzzle/Crystal/CrystalPuzzleCaveInside2.h"
 #include "Scripts/LVLs/CaveInside2/Puzzle/MagicBells/MagicBellsPuzzleCaveInside2.h"
+#include "Scripts/Misc/Help/HoldHint.h"
 #include "Tests/Scripts/Level.h"
 
 namespace {
@@ -181,3 +182,33 @@ TEST_F(CrystalHall, TheCraneTakesTheCrystalOnlyWhereItsPhaseAllows) {
 }
 
 }  // namespace
+
+TEST_F(CrystalHall, AShortTapOnAnArrowShowsHowToHoldItUntilOneIsHeld) {
+    {
+        Open(crane);
+        Hands hands(Hands::Device::Touch, [this] { Frames(); });
+        const Ref<HoldHint> right = crane->node->Find("Steering/Right")->GetInChildren<HoldHint>();
+        const Ref<HoldHint> up = crane->node->Find("Winch/Up")->GetInChildren<HoldHint>();
+        const auto press = [&](const Ref<HoldHint>& arrow, float seconds) {
+            ASSERT_TRUE(hands.MoveTo(ScreenPosition(*arrow->node->Parent())));
+            hands.Press(Hands::Target::UI);
+            Play(seconds);
+            hands.Release();
+            Play(0.5f);
+        };
+
+        const float before = crane->craneT->LocalPosition().x;
+        press(right, 0.1f);
+        EXPECT_GT(crane->craneT->LocalPosition().x, before) << "the tap itself drives the crane";
+        EXPECT_TRUE(right->IsShowingHint());
+        EXPECT_FALSE(up->IsShowingHint());
+        const float x = crane->craneT->LocalPosition().x;
+        press(up, HoldHint::kLearnedSeconds + 0.2f);
+        EXPECT_TRUE(right->IsLearned() && up->IsLearned());
+        EXPECT_FALSE(right->IsShowingHint());
+        EXPECT_EQ(crane->craneT->LocalPosition().x, x) << "the hint does not drive the crane";
+
+        press(right, 0.1f);
+        EXPECT_FALSE(right->IsShowingHint()) << "once learned, never again";
+    }
+}
