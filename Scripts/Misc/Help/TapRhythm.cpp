@@ -29,9 +29,11 @@ void TapRhythm::Awake() {
     const float spacing = all[1]->node->LocalPosition().x - first.x;
     const float middle = first.x + spacing * static_cast<float>(all.Count() - 1) / 2;
     taps = std::clamp(taps, 1, all.Count());
+    // A single tap needs no tally: the finger and the marker's quick beat say it all, and a lone pip says nothing.
+    const int shown = taps > 1 ? taps : 0;
     for (int i = 0; i < all.Count(); ++i) {
-        all[i]->node->SetActive(i < taps);
-        if (i >= taps) continue;
+        all[i]->node->SetActive(i < shown);
+        if (i >= shown) continue;
         all[i]->node->SetLocalPosition({middle + spacing * (static_cast<float>(i) - static_cast<float>(taps - 1) / 2), first.y});
         pips.push_back(all[i]);
     }
@@ -56,10 +58,10 @@ Routine TapRhythm::C_Fade(bool isShown) {
 }
 
 void TapRhythm::Count(int counted) {
-    counted = std::clamp(counted, 0, pips.Count());
+    counted = std::clamp(counted, 0, taps);
     for (int i = 0; i < pips.Count(); ++i) pips[i]->sprite = i < counted ? litSprite : unlitSprite;
     if (node->ActiveInHierarchy()) {
-        for (int i = lit; i < counted; ++i) StartRoutine(C_Pop(pips[i]->node));
+        for (int i = lit; i < std::min(counted, pips.Count()); ++i) StartRoutine(C_Pop(pips[i]->node));
         if (counted > lit && countAC) SoundManager::Instance->PlaySound(countAC, 1, 1 + kPitchStep * (counted - 1));
     }
     lit = counted;

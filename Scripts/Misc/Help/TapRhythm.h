@@ -6,9 +6,10 @@ class ActiveAreaIcon;
 
 /// The pips of a hint that asks for quick taps: one lights, with a pop and a tick, at each tap that counts. They fade
 /// with the hint's own skeleton, on the same object. Without a skeleton it is a plain tally, of whatever is counted.
+/// For a single tap there are no pips, only the finger and its tick.
 class TapRhythm final : public Component {
 public:
-    /// How many pips: the taps that the action wants.
+    /// The taps that the action wants: a pip each, when there are more than one.
     int taps = 4;
     Sprite litSprite;
     AudioClip countAC;

@@ -46,6 +46,9 @@ TEST_F(PrisonYard, AMissedKeyIsOfferedAgainAndATakenOneIsNot) {
     ASSERT_TRUE(KeyIsOffered());
     Play(.5f);
     EXPECT_EQ(hint->Get<Skeleton>()->Alpha(), 1) << "a finger taps on the key while the bee can reach it";
+    for (const SpriteRenderer* pip : hint->GetAllInChildren<SpriteRenderer>()) {
+        EXPECT_FALSE(pip->node->ActiveInHierarchy()) << "one tap wants no tally";
+    }
     ASSERT_TRUE(PlayUntilHeroRests());
     EXPECT_FALSE(door->keyBeeTriggerCollider->Enabled());
     EXPECT_FALSE(hint->ActiveInHierarchy());
