@@ -18,7 +18,9 @@ void FootstepsSound::Start() {
 }
 
 void FootstepsSound::OnTriggerEnter(Collider& other) {
-    if (other.node->tag == "MoveZone") surface = other.node->Get<MoveZone>()->surface;
+    // A reach over something usable carries the tag to draw taps but is no ground, and has no surface to give.
+    if (other.node->tag != "MoveZone") return;
+    if (const Ref<MoveZone> zone = other.node->Get<MoveZone>()) surface = zone->surface;
 }
 
 void FootstepsSound::SubscribeToEvent(Ref<Skeleton> sa) {

@@ -181,8 +181,6 @@ TEST_F(CrystalHall, TheCraneTakesTheCrystalOnlyWhereItsPhaseAllows) {
     expect({{crystal, 0, Crane::kDelivered, false, true}});
 }
 
-}  // namespace
-
 TEST_F(CrystalHall, AShortTapOnAnArrowShowsHowToHoldItUntilOneIsHeld) {
     {
         Open(crane);
@@ -212,3 +210,5 @@ TEST_F(CrystalHall, AShortTapOnAnArrowShowsHowToHoldItUntilOneIsHeld) {
         EXPECT_FALSE(right->IsShowingHint()) << "once learned, never again";
     }
 }
+
+}  // namespace
