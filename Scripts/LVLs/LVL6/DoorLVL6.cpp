@@ -35,7 +35,10 @@ void DoorLVL6::StartAction() {
 
 Routine DoorLVL6::Action() {
     co_await playerSA->Play(1, "knock_knock");
-    co_await keyKepperSA->Play(0, "show");
+    const TrackEntry look = keyKepperSA->Play(0, "show");
+    // His key swings out only as the bee may take it, so that the sight of it is the moment to tap.
+    keyKepperSA->Queue(0, "offer", false);
+    co_await look;
 
     if (beeAction) {
         co_await Seconds(kKeylessLookSeconds);
