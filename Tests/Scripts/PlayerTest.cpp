@@ -102,8 +102,10 @@ TEST_F(PlayerTest, StaysWhereAScriptLeftHimAndTheBeeCatchesUp) {
 }
 
 TEST_F(PlayerTest, StepsFollowTheGroundAndHisSkeleton) {
+    // A reach on his way draws taps like ground but has no surface of its own to give.
     BuildLevel(R"(
 Bridge: {prefab: Shared/band, surface: wood, edgeRadius: 1, points: [[1000, 0], [1500, 0]]}
+Reach: {prefab: Shared/reach, box: [500, -150, 700, 50]}
 Double: {rig: Shared/hero, active: false})");
     const auto steps = The<FootstepsSound>("Hero");
     player->SkeletonAnimationChange(The<Skeleton>("Double"));

@@ -38,7 +38,9 @@ private:
 
     Routine ActionCutscene() {
         co_await Seconds(13);  // the march
-        co_await keyKepperSA->Play(0, "show");
+        const TrackEntry look = keyKepperSA->Play(0, "show");
+        keyKepperSA->Queue(0, "offer", false);  // he dangles his key over them
+        co_await look;
         co_await doorSA->Play(0, "open");
         co_await Seconds(4);  // they file in
         co_await doorSA->Play(0, "close");
