@@ -37,8 +37,9 @@ void CabinLVL4::ShakeTree() {
         caterpilarSA->Play(0, "show");
         StartRoutine(C_CaterpilarTimer());
         state = Caterpillar::Shown;
-        // This entry is the first of the two that the caterpillar's bubble asks for.
-        TapRhythm::Invite(marker.Get(), tapRhythm.Get(), true);
+        // This entry is the first of the two that his thought asks for; the hourglass runs out with the caterpillar.
+        cabinSA->Play(1, "think");
+        TapRhythm::Invite(marker.Get(), tapRhythm.Get(), true, kCaterpillarSeconds);
         if (tapRhythm) tapRhythm->Count(1);
     } else if (state == Caterpillar::Shown) {
         caterpilarSA->Play(0, "cutscene");
@@ -49,6 +50,7 @@ void CabinLVL4::ShakeTree() {
         state = Caterpillar::Done;
         if (tapRhythm) tapRhythm->Count(2);
         TapRhythm::Invite(marker.Get(), tapRhythm.Get(), false);
+        cabinSA->Play(1, "unthink");
     }
 }
 

@@ -108,6 +108,9 @@ TEST_F(Lift, OnlyASecondEntryWithinTheWindowCalmsThePig) {
     TapCabin();
     EXPECT_EQ(hint->node->Get<Skeleton>()->Alpha(), 1) << "while the caterpillar peeps, a finger asks for out and in again";
     EXPECT_EQ(hint->Lit(), 1) << "the entry that showed it is the first of two";
+    const Ref<Skeleton> hourglass = hint->node->Find("Hourglass")->Get<Skeleton>();
+    EXPECT_TRUE(hourglass->node->ActiveInHierarchy());
+    EXPECT_NEAR(hourglass->timeScale, 1, 1e-4) << "its sand runs out as the caterpillar hides, 5 s after the entry";
     TapCabin();
     Play(1.5f);
     EXPECT_FALSE(hint->node->ActiveInHierarchy()) << "gone with the window";
