@@ -16,7 +16,10 @@ constexpr float kPressSeconds = 0.07f;
 constexpr float kReleaseSeconds = 0.3f;
 constexpr float kNudgeScale = 1.25f;
 constexpr float kNudgeSeconds = 0.12f, kNudgeBackSeconds = 0.25f;
+/// The light swells twice at a press while the knobs are wrong. The turn button, once they are right for the other way,
+/// swells again and again, with a rest between, until the panel is turned or a knob moves.
 constexpr int kNudges = 2;
+constexpr float kNudgeRestSeconds = 0.5f;
 }  // namespace
 
 void ElevatorPuzzleLVL4::Describe(Fields& fields) {
@@ -44,12 +47,14 @@ void ElevatorPuzzleLVL4::Start() {
 }
 
 void ElevatorPuzzleLVL4::ActivePuzzle() {
+    StopNudging();
     Overlay::TakeInput();
     StartRoutine(Overlay::ShowHide(canvasGroup, true));
     canvasGroup->interactable = true;
 }
 
 void ElevatorPuzzleLVL4::ButtonClick(int index) {
+    StopNudging();
     PlaySound(buttonACList);
     canvasGroup->interactable = false;
     currentIndexs[index] = (currentIndexs[index] + 1) % kDirections;
@@ -57,6 +62,7 @@ void ElevatorPuzzleLVL4::ButtonClick(int index) {
 }
 
 void ElevatorPuzzleLVL4::RotateButtonClick() {
+    StopNudging();
     PlaySound(rotateButtonACList);
     canvasGroup->interactable = false;
     panelIsUP = !panelIsUP;
@@ -68,8 +74,9 @@ void ElevatorPuzzleLVL4::ActionButtonClick() {
     RestartRoutine(pressing, C_PressActionButton());
     if (state != (isUP ? State::Down : State::Up)) {
         // Nothing rides: the light swells while the knobs are wrong, the turn button once they are right for the other way.
-        for (Node* each : {lightImage->node, rotateButton->node}) each->SetLocalScale(1);
-        RestartRoutine(nudging, C_Nudge(state == State::Unsolved ? lightImage->node : rotateButton->node));
+        StopNudging();
+        const bool isUnsolved = state == State::Unsolved;
+        RestartRoutine(nudging, C_Nudge(isUnsolved ? lightImage->node : rotateButton->node, !isUnsolved));
         return;
     }
 
@@ -164,9 +171,18 @@ Routine ElevatorPuzzleLVL4::C_PressActionButton() {
     co_await C_ScaleChange(buttonT, 1, kReleaseSeconds, Easing::OutBack);
 }
 
-Routine ElevatorPuzzleLVL4::C_Nudge(Ref<Node> target) {
-    for (int i = 0; i < kNudges; ++i) {
-        co_await C_ScaleChange(target, kNudgeScale, kNudgeSeconds, Easing::OutQuart);
-        co_await C_ScaleChange(target, 1, kNudgeBackSeconds);
+void ElevatorPuzzleLVL4::StopNudging() {
+    nudging.Stop();
+    for (Node* each : {lightImage->node, rotateButton->node}) each->SetLocalScale(1);
+}
+
+Routine ElevatorPuzzleLVL4::C_Nudge(Ref<Node> target, bool isUntilChanged) {
+    while (true) {
+        for (int swell = 0; swell < kNudges; ++swell) {
+            co_await C_ScaleChange(target, kNudgeScale, kNudgeSeconds, Easing::OutQuart);
+            co_await C_ScaleChange(target, 1, kNudgeBackSeconds);
+        }
+        if (!isUntilChanged) co_return;
+        co_await Seconds(kNudgeRestSeconds);
     }
 }

@@ -66,8 +66,9 @@ private:
     Routine C_StartAction(std::string animation);
     Routine C_StartClosePuzzle();
     Routine C_PressActionButton();
-    /// Swells a thing twice, to point at it.
-    Routine C_Nudge(Ref<Node> target);
+    /// Swells a thing twice, to point at it; or, until something changes on the panel, twice and again.
+    void StopNudging();
+    Routine C_Nudge(Ref<Node> target, bool isUntilChanged);
 
     List<Ref<Node>> buttonTList;
     List<Ref<Node>> gameButtonTList;

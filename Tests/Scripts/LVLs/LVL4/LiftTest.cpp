@@ -63,6 +63,7 @@ TEST_F(Lift, RidesOnlyWhenSolvedForTheWayThatIsOpen) {
             Open();
         }
         if (press.solved) Solve(press.turnedOver);
+        EXPECT_EQ(At("Turn")->LocalScale().x, 1) << "a change on the panel, or opening it again, ends any asking";
         EXPECT_EQ(panel->state, press.state);
         EXPECT_EQ(panel->gameLightSR->color, panel->colors[press.solved ? 1 : 0]);
 
@@ -74,7 +75,9 @@ TEST_F(Lift, RidesOnlyWhenSolvedForTheWayThatIsOpen) {
             Play(.12f);
             EXPECT_GT((press.solved ? turn : light)->LocalScale().x, 1.1f);
             EXPECT_EQ((press.solved ? light : turn)->LocalScale().x, 1);
-            Play(1);
+            Play(1.5f);
+            // The light is done pointing; the turn button goes on asking until the panel changes.
+            EXPECT_EQ(PlayUntil([&] { return turn->LocalScale().x > 1.1f; }, 2), press.solved);
             continue;
         }
         ASSERT_TRUE(PlayUntilHeroRests());
