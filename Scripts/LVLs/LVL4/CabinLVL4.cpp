@@ -24,6 +24,8 @@ void CabinLVL4::Start() {
 void CabinLVL4::StartAction() {
     goCollider->SetEnabled(false);
     if (inside) {
+        // Out while the caterpillar peeps is the first of the two steps that his thought shows.
+        if (state == Caterpillar::Shown && tapRhythm) tapRhythm->Count(1);
         StartRoutine(C_OutsideAction());
     } else {
         StartRoutine(C_InsideAction());
@@ -37,10 +39,10 @@ void CabinLVL4::ShakeTree() {
         caterpilarSA->Play(0, "show");
         StartRoutine(C_CaterpilarTimer());
         state = Caterpillar::Shown;
-        // This entry is the first of the two that his thought asks for; the hourglass runs out with the caterpillar.
+        // His thought asks for out and straight back in, a pip each, before the hourglass runs out with the caterpillar.
         cabinSA->Play(1, "think");
         TapRhythm::Invite(marker.Get(), tapRhythm.Get(), true, kCaterpillarSeconds);
-        if (tapRhythm) tapRhythm->Count(1);
+        if (tapRhythm) tapRhythm->Count(0);
     } else if (state == Caterpillar::Shown) {
         caterpilarSA->Play(0, "cutscene");
         owlSA->Play(0, "cutscene");

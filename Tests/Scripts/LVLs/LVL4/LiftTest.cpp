@@ -110,17 +110,18 @@ TEST_F(Lift, OnlyASecondEntryWithinTheWindowCalmsThePig) {
     RaiseAndWalkToCabin();
     TapCabin();
     EXPECT_EQ(hint->node->Get<Skeleton>()->Alpha(), 1) << "while the caterpillar peeps, a finger asks for out and in again";
-    EXPECT_EQ(hint->Lit(), 1) << "the entry that showed it is the first of two";
+    EXPECT_EQ(hint->Lit(), 0) << "it asks for two steps more: out, and in";
     const Ref<Skeleton> hourglass = hint->node->Find("Hourglass")->Get<Skeleton>();
     EXPECT_TRUE(hourglass->node->ActiveInHierarchy());
     EXPECT_NEAR(hourglass->timeScale, 1, 1e-4) << "its sand runs out as the caterpillar hides, 5 s after the entry";
     TapCabin();
+    EXPECT_EQ(hint->Lit(), 1) << "out in time is the first";
     Play(1.5f);
     EXPECT_FALSE(hint->node->ActiveInHierarchy()) << "gone with the window";
     TapCabin();
     EXPECT_TRUE(panel->isAngry);
     EXPECT_EQ(cabin->state, CabinLVL4::Caterpillar::Shown);
-    EXPECT_EQ(hint->Lit(), 1) << "a late entry counts as a first one again";
+    EXPECT_EQ(hint->Lit(), 0) << "a late entry starts again";
 
     TapCabin();
     TapCabin();
