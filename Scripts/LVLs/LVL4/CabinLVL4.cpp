@@ -24,8 +24,11 @@ void CabinLVL4::Start() {
 void CabinLVL4::StartAction() {
     goCollider->SetEnabled(false);
     if (inside) {
-        // Out while the caterpillar peeps is the first of the two steps that his thought shows.
-        if (state == Caterpillar::Shown && tapRhythm) tapRhythm->Count(1);
+        // Out while the caterpillar peeps is the first of the two steps that his thought shows, and it jolts the twig.
+        if (state == Caterpillar::Shown) {
+            if (tapRhythm) tapRhythm->Count(1);
+            StartRoutine(C_Wobble());
+        }
         StartRoutine(C_OutsideAction());
     } else {
         StartRoutine(C_InsideAction());
@@ -70,6 +73,11 @@ Routine CabinLVL4::C_OutsideAction() {
     player->FaceLeft();
     player->UnFreez();
     goCollider->SetEnabled(true);
+}
+
+Routine CabinLVL4::C_Wobble() {
+    const bool completed = co_await caterpilarSA->Play(1, "wobble");
+    if (completed) caterpilarSA->Empty(1, 0.1f);
 }
 
 Routine CabinLVL4::C_CaterpilarTimer() {

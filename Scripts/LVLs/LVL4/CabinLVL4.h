@@ -23,6 +23,7 @@ private:
 
     Routine C_InsideAction();
     Routine C_OutsideAction();
+    Routine C_Wobble();
     Routine C_CaterpilarTimer();
 
     Ref<Skeleton> cabinSA;
