@@ -11,7 +11,8 @@ public:
 
     bool inside = false;
     Caterpillar state = Caterpillar::Hidden;
-    /// While the caterpillar peeps out, a finger taps on the cabin and a pip lights for each of the two entries.
+    /// While the caterpillar peeps out, a finger taps on the cabin, a pip lights for his hop out and for his hop back in,
+    /// and an hourglass runs out with the moment.
     Ref<TapRhythm> tapRhythm;
 
     void Describe(Fields& fields) override;

@@ -66,8 +66,9 @@ private:
     Routine C_StartAction(std::string animation);
     Routine C_StartClosePuzzle();
     Routine C_PressActionButton();
-    /// Swells a thing twice, to point at it; or, until something changes on the panel, twice and again.
+    /// Ends any swelling, and leaves both things at their own size.
     void StopNudging();
+    /// Swells a thing twice, to point at it; or, until something changes on the panel, twice and again.
     Routine C_Nudge(Ref<Node> target, bool isUntilChanged);
 
     List<Ref<Node>> buttonTList;

@@ -70,7 +70,8 @@ void WaterHoleLVL7::ShootAtPatrol() {
 Routine WaterHoleLVL7::C_Soak() {
     const int before = state++;
     if (before == kStalled) {
-        if (co_await botSA->Play(0, "off2")) botSA->Loop(0, "off2_idle");
+        const bool stopped = co_await botSA->Play(0, "off2");
+        if (stopped) botSA->Loop(0, "off2_idle");
         co_return;
     }
 

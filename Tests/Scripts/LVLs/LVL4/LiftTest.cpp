@@ -63,7 +63,7 @@ TEST_F(Lift, RidesOnlyWhenSolvedForTheWayThatIsOpen) {
             Open();
         }
         if (press.solved) Solve(press.turnedOver);
-        EXPECT_EQ(At("Turn")->LocalScale().x, 1) << "a change on the panel, or opening it again, ends any asking";
+        EXPECT_EQ(At("Turn")->LocalScale().x, 1) << "a turn of the panel ends any asking";
         EXPECT_EQ(panel->state, press.state);
         EXPECT_EQ(panel->gameLightSR->color, panel->colors[press.solved ? 1 : 0]);
 
@@ -86,6 +86,27 @@ TEST_F(Lift, RidesOnlyWhenSolvedForTheWayThatIsOpen) {
         EXPECT_EQ(panel->cabinTriggerCollider->Enabled(), isFirst);
         EXPECT_EQ(std::exchange(panel->isAngry, false), isFirst);
     }
+}
+
+TEST_F(Lift, TheTurnButtonAsksUntilAKnobMovesOrThePanelIsOpenedAgain) {
+    const Ref<Node> turn = At("Turn");
+    const auto asks = [&] { return PlayUntil([&] { return turn->LocalScale().x > 1.1f; }, 2); };
+    Open();
+    Solve(false);
+    panel->ActionButtonClick();  // solved for the way that is shut
+    ASSERT_TRUE(asks());
+    panel->CloseButtonClick();
+    Play(1);
+    Open();
+    EXPECT_EQ(turn->LocalScale().x, 1);
+    EXPECT_FALSE(asks());
+
+    panel->ActionButtonClick();
+    ASSERT_TRUE(asks());
+    panel->ButtonClick(0);
+    EXPECT_EQ(turn->LocalScale().x, 1);
+    Settle();
+    EXPECT_FALSE(asks());
 }
 
 TEST_F(Lift, ATurnLocksThePanelAndIsMirroredInTheScene) {
@@ -113,10 +134,12 @@ TEST_F(Lift, OnlyASecondEntryWithinTheWindowCalmsThePig) {
     EXPECT_EQ(hint->Lit(), 0) << "it asks for two steps more: out, and in";
     const Ref<Skeleton> hourglass = hint->node->Find("Hourglass")->Get<Skeleton>();
     EXPECT_TRUE(hourglass->node->ActiveInHierarchy());
-    EXPECT_NEAR(hourglass->timeScale, 1, 1e-4) << "its sand runs out as the caterpillar hides, 5 s after the entry";
     TapCabin();
     EXPECT_EQ(hint->Lit(), 1) << "out in time is the first";
+    EXPECT_EQ(hourglass->Current(0).Name(), "run");
+    EXPECT_FALSE(hourglass->Current(0).IsComplete()) << "4 s after the entry, sand is left";
     Play(1.5f);
+    EXPECT_TRUE(hourglass->Current(0).IsComplete()) << "it has run out with the caterpillar's 5 s";
     EXPECT_FALSE(hint->node->ActiveInHierarchy()) << "gone with the window";
     TapCabin();
     EXPECT_TRUE(panel->isAngry);

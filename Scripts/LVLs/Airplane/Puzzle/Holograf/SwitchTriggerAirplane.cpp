@@ -67,7 +67,8 @@ Routine SwitchTriggerAirplane::C_HolografON() {
     hologramCG->node->SetActive(true);
     co_await C_AlphaChange(hologramCG, 1, kHologramFadeSeconds);
     holografPuzzleTriggerGO->SetActive(true);
-    if (co_await warmUp) holografSA->Loop(0, "on_loop");
+    const bool warmed = co_await warmUp;
+    if (warmed) holografSA->Loop(0, "on_loop");
 }
 
 Routine SwitchTriggerAirplane::C_HolografOFF() {
