@@ -14,7 +14,7 @@ constexpr int kSolvedLight = 1;
 constexpr float kPressedScale = 0.84f;
 constexpr float kPressSeconds = 0.07f;
 constexpr float kReleaseSeconds = 0.3f;
-constexpr float kNudgeScale = 1.25f;
+constexpr float kNudgeScale = 1.4f;
 constexpr float kNudgeSeconds = 0.12f, kNudgeBackSeconds = 0.25f;
 /// The light swells twice at a press while the knobs are wrong. The turn button, once they are right for the other way,
 /// swells again and again, with a rest between, until the panel is turned or a knob moves.
