@@ -24,9 +24,10 @@ void CabinLVL4::Start() {
 void CabinLVL4::StartAction() {
     goCollider->SetEnabled(false);
     if (inside) {
-        // Out while the caterpillar peeps is the first of the two steps that his thought shows, and it jolts the twig.
+        // Out while the caterpillar peeps is the first of the two steps that his thought shows: it ticks that step,
+        // asks for the next, and jolts the twig.
         if (state == Caterpillar::Shown) {
-            if (tapRhythm) tapRhythm->Count(1);
+            cabinSA->Play(1, "think-in");
             StartRoutine(C_Wobble());
         }
         StartRoutine(C_OutsideAction());
@@ -42,10 +43,10 @@ void CabinLVL4::ShakeTree() {
         caterpilarSA->Play(0, "show");
         StartRoutine(C_CaterpilarTimer());
         state = Caterpillar::Shown;
-        // His thought asks for out and straight back in, a pip each, before the hourglass runs out with the caterpillar.
+        // His thought asks for out and straight back in, a numbered step each, before the hourglass runs out with the
+        // caterpillar.
         cabinSA->Play(1, "think");
         TapRhythm::Invite(marker.Get(), tapRhythm.Get(), true, kCaterpillarSeconds);
-        if (tapRhythm) tapRhythm->Count(0);
     } else if (state == Caterpillar::Shown) {
         caterpilarSA->Play(0, "cutscene");
         owlSA->Play(0, "cutscene");
@@ -53,9 +54,8 @@ void CabinLVL4::ShakeTree() {
         flyPigSA->Play(0, "cutscene");
         elevatorPuzzleLVL4->isAngry = false;
         state = Caterpillar::Done;
-        if (tapRhythm) tapRhythm->Count(2);
         TapRhythm::Invite(marker.Get(), tapRhythm.Get(), false);
-        cabinSA->Play(1, "unthink");
+        cabinSA->Play(1, "think-done");
     }
 }
 
@@ -85,4 +85,5 @@ Routine CabinLVL4::C_CaterpilarTimer() {
     if (state == Caterpillar::Done) co_return;
     state = Caterpillar::Hidden;
     TapRhythm::Invite(marker.Get(), tapRhythm.Get(), false);
+    cabinSA->Play(1, "unthink");
 }

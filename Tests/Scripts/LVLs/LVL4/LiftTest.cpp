@@ -128,30 +128,37 @@ TEST_F(Lift, ATurnLocksThePanelAndIsMirroredInTheScene) {
 
 TEST_F(Lift, OnlyASecondEntryWithinTheWindowCalmsThePig) {
     const Ref<TapRhythm> hint = cabin->tapRhythm;
+    const Ref<Skeleton> cabinRig = At("Cabin")->Get<Skeleton>();
+    const auto thought = [&] { return std::string(cabinRig->Current(1).Name()); };
     RaiseAndWalkToCabin();
     TapCabin();
     EXPECT_EQ(hint->node->Get<Skeleton>()->Alpha(), 1) << "while the caterpillar peeps, a finger asks for out and in again";
-    EXPECT_EQ(hint->Lit(), 0) << "it asks for two steps more: out, and in";
+    EXPECT_EQ(thought(), "think") << "his thought asks for the hop out first";
     const Ref<Skeleton> hourglass = hint->node->Find("Hourglass")->Get<Skeleton>();
     EXPECT_TRUE(hourglass->node->ActiveInHierarchy());
     TapCabin();
-    EXPECT_EQ(hint->Lit(), 1) << "out in time is the first";
+    EXPECT_EQ(thought(), "think-in") << "out in time ticks the first step and asks for the second";
     EXPECT_EQ(hourglass->Current(0).Name(), "run");
     EXPECT_FALSE(hourglass->Current(0).IsComplete()) << "4 s after the entry, sand is left";
     Play(1.5f);
     EXPECT_TRUE(hourglass->Current(0).IsComplete()) << "it has run out with the caterpillar's 5 s";
     EXPECT_FALSE(hint->node->ActiveInHierarchy()) << "gone with the window";
+    EXPECT_EQ(thought(), "unthink") << "and so is his thought";
     TapCabin();
     EXPECT_TRUE(panel->isAngry);
     EXPECT_EQ(cabin->state, CabinLVL4::Caterpillar::Shown);
-    EXPECT_EQ(hint->Lit(), 0) << "a late entry starts again";
+    EXPECT_EQ(thought(), "think") << "a late entry starts again from the first step";
 
     TapCabin();
     TapCabin();
     EXPECT_FALSE(panel->isAngry);
+    EXPECT_EQ(thought(), "think-done") << "both steps ticked";
     Play(6);
     EXPECT_EQ(cabin->state, CabinLVL4::Caterpillar::Done);
     EXPECT_FALSE(hint->node->ActiveInHierarchy());
+    TapCabin();
+    TapCabin();
+    EXPECT_EQ(thought(), "think-done") << "once the pig is calm he thinks no more of it";
 }
 
 TEST_F(Lift, TheBeeIsOfferedOnlyWhileHeSitsInACabinReadyToGoDown) {
