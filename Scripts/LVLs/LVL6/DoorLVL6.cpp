@@ -36,8 +36,10 @@ void DoorLVL6::StartAction() {
 Routine DoorLVL6::Action() {
     co_await playerSA->Play(1, "knock_knock");
     const TrackEntry look = keyKepperSA->Play(0, "show");
-    // His key swings out only as the bee may take it, so that the sight of it is the moment to tap.
-    keyKepperSA->Queue(0, "offer", false);
+    // His key swings out only as the bee may take it, so that the sight of it is the moment to tap. Once she has it,
+    // he only looks out, and goes in again without it.
+    const bool keyless = beeAction;
+    if (!keyless) keyKepperSA->Queue(0, "offer", false);
     co_await look;
 
     if (beeAction) {
@@ -53,7 +55,9 @@ Routine DoorLVL6::Action() {
         co_await Seconds(kLastLookSeconds);
     }
 
+    if (keyless) keyKepperSA->Play(1, "keyless");
     co_await keyKepperSA->Play(0, "hide");
+    if (keyless) keyKepperSA->Empty(1, 0);
     player->UnFreez();
     ColliderEnable();
 }
