@@ -4,7 +4,7 @@ COMPONENT(DoorTriggerAirplane);
 
 void DoorTriggerAirplane::Describe(Fields& fields) {
     ActionObjectBee::Describe(fields);
-    FIELDS(targetPosT, doorSA, owlSA, nodeGO, srArray, ambientAS);
+    FIELDS(targetPosT, doorSA, owlSA, nodeGO, srArray, ambientAS, Optional(beckonGO));
 }
 
 void DoorTriggerAirplane::Start() {
@@ -27,6 +27,7 @@ Routine DoorTriggerAirplane::C_Action() {
     if (std::exchange(isFrst, false)) StartRoutine(C_ActionOwl());
     isOpen = !isOpen;
     if (isOpen) SortDoorway(kOpenOrder);
+    if (beckonGO) beckonGO->SetActive(!isOpen);
     StartRoutine(C_VolumeChange(ambientAS, isOpen ? 1 : kMuffledVolume, kSwellSeconds));
     co_await doorSA->Play(0, isOpen ? "open" : "close");
 

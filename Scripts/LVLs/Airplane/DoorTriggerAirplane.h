@@ -13,6 +13,8 @@ public:
     /// The near side of the doorway, which the hero passes behind.
     List<Ref<SpriteRenderer>> srArray;
     Ref<AudioSource> ambientAS;
+    /// The drop that runs to the button as he comes up to the shut door; it has nothing to say while the door is open.
+    Ref<Node> beckonGO;
     bool isOpen = false;
 
     void Describe(Fields& fields) override;
