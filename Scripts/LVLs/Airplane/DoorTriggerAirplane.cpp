@@ -27,11 +27,11 @@ Routine DoorTriggerAirplane::C_Action() {
     if (std::exchange(isFrst, false)) StartRoutine(C_ActionOwl());
     isOpen = !isOpen;
     if (isOpen) SortDoorway(kOpenOrder);
-    if (beckonGO) beckonGO->SetActive(!isOpen);
     StartRoutine(C_VolumeChange(ambientAS, isOpen ? 1 : kMuffledVolume, kSwellSeconds));
     co_await doorSA->Play(0, isOpen ? "open" : "close");
 
     nodeGO->SetActive(isOpen);
+    if (beckonGO) beckonGO->SetActive(!isOpen);
     heroSA->sortingOrder = heroOrder;
     player->UnFreez();
 }

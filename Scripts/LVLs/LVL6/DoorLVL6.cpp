@@ -42,7 +42,7 @@ Routine DoorLVL6::Action() {
     if (!keyless) keyKepperSA->Queue(0, "offer", false);
     co_await look;
 
-    if (beeAction) {
+    if (keyless) {
         co_await Seconds(kKeylessLookSeconds);
     } else {
         co_await Seconds(kKeySettleSeconds);

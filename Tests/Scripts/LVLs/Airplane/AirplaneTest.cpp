@@ -1,3 +1,4 @@
+#include "Scripts/LVLs/Airplane/DoorTriggerAirplane.h"
 #include "Scripts/LVLs/Airplane/LeafTriggerAirplane.h"
 #include "Scripts/LVLs/Airplane/Puzzle/Socket/SocketPuzzleAirplane.h"
 #include "Tests/Scripts/Level.h"
@@ -192,6 +193,16 @@ TEST_F(Airplane, ThreeTapsLeaveTheLeafAndFourTearIt) {
         for (int i = 0; i < taps; ++i) leaf->StartAction();
         EXPECT_TRUE(PlayUntilHeroRests());
         EXPECT_EQ(leaf->airPlaneTrigger->setLeaf, taps == 4);
+    }
+}
+
+TEST_F(Airplane, TheDropRunsToTheWaterButtonOnlyWhileTheDoorIsShut) {
+    const Ref<DoorTriggerAirplane> door = Scenes::Find<DoorTriggerAirplane>();
+    for (const bool open : {true, false}) {
+        door->StartAction();
+        EXPECT_TRUE(PlayUntilHeroRests());
+        EXPECT_EQ(door->isOpen, open);
+        EXPECT_EQ(door->beckonGO->Active(), !open);
     }
 }
 
