@@ -43,10 +43,11 @@ void CabinLVL4::ShakeTree() {
         caterpilarSA->Play(0, "show");
         StartRoutine(C_CaterpilarTimer());
         state = Caterpillar::Shown;
-        // His thought asks for out and straight back in, a numbered step each, before the hourglass runs out with the
+        // His thought asks for out and straight back in, a numbered step each, before its time runs out with the
         // caterpillar.
         cabinSA->Play(1, "think");
-        TapRhythm::Invite(marker.Get(), tapRhythm.Get(), true, kCaterpillarSeconds);
+        cabinSA->Play(2, "think-time");
+        TapRhythm::Invite(marker.Get(), tapRhythm.Get(), true);
     } else if (state == Caterpillar::Shown) {
         caterpilarSA->Play(0, "cutscene");
         owlSA->Play(0, "cutscene");
@@ -56,6 +57,7 @@ void CabinLVL4::ShakeTree() {
         state = Caterpillar::Done;
         TapRhythm::Invite(marker.Get(), tapRhythm.Get(), false);
         cabinSA->Play(1, "think-done");
+        cabinSA->Empty(2, 0);
     }
 }
 
@@ -86,4 +88,5 @@ Routine CabinLVL4::C_CaterpilarTimer() {
     state = Caterpillar::Hidden;
     TapRhythm::Invite(marker.Get(), tapRhythm.Get(), false);
     cabinSA->Play(1, "unthink");
+    cabinSA->Empty(2, 0);
 }

@@ -11,8 +11,8 @@ public:
 
     bool inside = false;
     Caterpillar state = Caterpillar::Hidden;
-    /// While the caterpillar peeps out, a finger taps on the cabin and an hourglass runs out with the moment; his
-    /// thought ticks off his hop out and his hop back in.
+    /// While the caterpillar peeps out, a finger taps on the cabin, and his thought ticks off his hop out and his hop
+    /// back in while its time runs out.
     Ref<TapRhythm> tapRhythm;
 
     void Describe(Fields& fields) override;

@@ -16,17 +16,11 @@ constexpr float kPopSeconds = 0.12f, kSettleSeconds = 0.2f;
 constexpr float kPitchStep = 0.12f;
 /// A marker's beat while its one tap counts, and at rest.
 constexpr float kUrgentBeatSeconds = 0.1f, kRestingBeatSeconds = 1;
-/// The hourglass's run, as it is drawn; a moment of another length runs it faster or slower.
-constexpr float kHourglassSeconds = 5;
 
 }  // namespace
 
 void TapRhythm::Awake() {
     skeleton = node->Get<Skeleton>();
-    if (const Ref<Node> glass = node->Find("Hourglass")) {
-        hourglass = glass->Get<Skeleton>();
-        glass->SetActive(false);
-    }
     List<Ref<SpriteRenderer>> all = node->GetAllInChildren<SpriteRenderer>();
     unlitSprite = all[0]->sprite;
     pipScale = all[0]->node->LocalScale().x;
@@ -48,19 +42,11 @@ void TapRhythm::Awake() {
 void TapRhythm::LateUpdate() {
     if (!skeleton) return;
     for (SpriteRenderer* pip : pips) pip->SetAlpha(skeleton->Alpha());
-    if (hourglass) hourglass->SetAlpha(skeleton->Alpha());
 }
 
-void TapRhythm::Show(bool isShown, float seconds) {
+void TapRhythm::Show(bool isShown) {
     if (!isShown && !node->ActiveInHierarchy()) return;
     node->SetActive(true);
-    if (hourglass && isShown) {
-        hourglass->node->SetActive(seconds > 0);
-        if (seconds > 0) {
-            hourglass->timeScale = kHourglassSeconds / seconds;
-            hourglass->Play(0, "run");
-        }
-    }
     RestartRoutine(fade, C_Fade(isShown));
 }
 
@@ -86,10 +72,10 @@ Routine TapRhythm::C_Pop(Ref<Node> pip) {
     co_await C_ScaleChange(pip, pipScale, kSettleSeconds);
 }
 
-void TapRhythm::Invite(ActiveAreaIcon* marker, TapRhythm* hint, bool isInviting, float seconds) {
+void TapRhythm::Invite(ActiveAreaIcon* marker, TapRhythm* hint, bool isInviting) {
     if (marker) {
         marker->seconds = isInviting ? kUrgentBeatSeconds : kRestingBeatSeconds;
         if (isInviting) marker->Alpha(1);
     }
-    if (hint) hint->Show(isInviting, seconds);
+    if (hint) hint->Show(isInviting);
 }

@@ -6,7 +6,7 @@ class ActiveAreaIcon;
 
 /// The pips of a hint that asks for quick taps: one lights, with a pop and a tick, at each tap that counts. They fade
 /// with the hint's own skeleton, on the same object. Without a skeleton it is a plain tally, of whatever is counted.
-/// For a single tap there are no pips, only the finger and its tick. A moment that runs out has an hourglass beside them.
+/// For a single tap there are no pips, only the finger and its tick.
 class TapRhythm final : public Component {
 public:
     /// The taps that the action wants: a pip each, when there are more than one.
@@ -18,22 +18,20 @@ public:
     void Awake() override;
     void LateUpdate() override;
 
-    /// Fades the hint in, or out and off with its pips dimmed, for an action that has no hint of its own to fade. A hint
-    /// for a moment that lasts `seconds` turns its hourglass over, to run out with the moment.
-    void Show(bool isShown, float seconds = 0);
+    /// Fades the hint in, or out and off with its pips dimmed, for an action that has no hint of its own to fade.
+    void Show(bool isShown);
     /// Lights the first `counted` pips, and dims the rest.
     void Count(int counted);
     int Lit() const { return lit; }
     /// For a moment in which one tap counts: the marker that takes it beats fast and is shown, and the hint taps on it.
-    /// Either may be missing. A moment that runs out in `seconds` says so by the hint's hourglass.
-    static void Invite(ActiveAreaIcon* marker, TapRhythm* hint, bool isInviting, float seconds = 0);
+    /// Either may be missing.
+    static void Invite(ActiveAreaIcon* marker, TapRhythm* hint, bool isInviting);
 
 private:
     Routine C_Fade(bool isShown);
     Routine C_Pop(Ref<Node> pip);
 
     Ref<Skeleton> skeleton;
-    Ref<Skeleton> hourglass;
     List<Ref<SpriteRenderer>> pips;
     Sprite unlitSprite;
     float pipScale = 1;

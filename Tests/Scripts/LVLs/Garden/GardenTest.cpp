@@ -48,7 +48,6 @@ TEST_F(Garden, EachTapOfAShakeLightsAPipAndTheHintGoesWithTheShake) {
         Play(.2f);
         EXPECT_EQ(pips->Lit(), std::min(taps, 4)) << taps;
         EXPECT_TRUE(shown());
-        EXPECT_FALSE(pips->node->Find("Hourglass")->Active()) << "taps without a deadline have no hourglass";
     }
     ASSERT_TRUE(PlayUntilStill());
     EXPECT_FALSE(shown());

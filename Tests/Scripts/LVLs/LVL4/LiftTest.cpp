@@ -129,36 +129,36 @@ TEST_F(Lift, ATurnLocksThePanelAndIsMirroredInTheScene) {
 TEST_F(Lift, OnlyASecondEntryWithinTheWindowCalmsThePig) {
     const Ref<TapRhythm> hint = cabin->tapRhythm;
     const Ref<Skeleton> cabinRig = At("Cabin")->Get<Skeleton>();
-    const auto thought = [&] { return std::string(cabinRig->Current(1).Name()); };
+    const auto steps = [&] { return std::string(cabinRig->Current(1).Name()); };
+    const auto time = [&] { return std::string(cabinRig->Current(2).Name()); };
     RaiseAndWalkToCabin();
     TapCabin();
     EXPECT_EQ(hint->node->Get<Skeleton>()->Alpha(), 1) << "while the caterpillar peeps, a finger asks for out and in again";
-    EXPECT_EQ(thought(), "think") << "his thought asks for the hop out first";
-    const Ref<Skeleton> hourglass = hint->node->Find("Hourglass")->Get<Skeleton>();
-    EXPECT_TRUE(hourglass->node->ActiveInHierarchy());
+    EXPECT_EQ(steps(), "think") << "his thought asks for the hop out first";
+    EXPECT_EQ(time(), "think-time");
     TapCabin();
-    EXPECT_EQ(thought(), "think-in") << "out in time ticks the first step and asks for the second";
-    EXPECT_EQ(hourglass->Current(0).Name(), "run");
-    EXPECT_FALSE(hourglass->Current(0).IsComplete()) << "4 s after the entry, sand is left";
+    EXPECT_EQ(steps(), "think-in") << "out in time ticks the first step and asks for the second";
+    EXPECT_FALSE(cabinRig->Current(2).IsComplete()) << "4 s after the entry, time is left";
     Play(1.5f);
-    EXPECT_TRUE(hourglass->Current(0).IsComplete()) << "it has run out with the caterpillar's 5 s";
     EXPECT_FALSE(hint->node->ActiveInHierarchy()) << "gone with the window";
-    EXPECT_EQ(thought(), "unthink") << "and so is his thought";
+    EXPECT_EQ(steps(), "unthink") << "and so is his thought";
+    EXPECT_EQ(time(), "") << "its time has run out with the caterpillar's 5 s";
     TapCabin();
     EXPECT_TRUE(panel->isAngry);
     EXPECT_EQ(cabin->state, CabinLVL4::Caterpillar::Shown);
-    EXPECT_EQ(thought(), "think") << "a late entry starts again from the first step";
+    EXPECT_EQ(steps(), "think") << "a late entry starts again from the first step";
 
     TapCabin();
     TapCabin();
     EXPECT_FALSE(panel->isAngry);
-    EXPECT_EQ(thought(), "think-done") << "both steps ticked";
+    EXPECT_EQ(steps(), "think-done") << "both steps ticked";
+    EXPECT_EQ(time(), "");
     Play(6);
     EXPECT_EQ(cabin->state, CabinLVL4::Caterpillar::Done);
     EXPECT_FALSE(hint->node->ActiveInHierarchy());
     TapCabin();
     TapCabin();
-    EXPECT_EQ(thought(), "think-done") << "once the pig is calm he thinks no more of it";
+    EXPECT_EQ(steps(), "think-done") << "once the pig is calm he thinks no more of it";
 }
 
 TEST_F(Lift, TheBeeIsOfferedOnlyWhileHeSitsInACabinReadyToGoDown) {
