@@ -43,6 +43,16 @@ Routine C_Turn(Ref<Node> target, float endAngle, float seconds, Ease ease) {
         startAngle, endAngle, seconds, [&](float angle) { target->SetLocalAngle(angle); }, ease);
 }
 
+Routine C_Refuse(Ref<Node> target, float degrees, float seconds) {
+    constexpr float kRocks = 3;
+    const float rest = target->LocalAngle();
+    co_await C_ValueChange(
+        0.0f, 1, seconds,
+        [&](float share) { target->SetLocalAngle(rest + degrees * (1 - share) * std::sin(share * kRocks * 2 * kPi)); },
+        Easing::Linear);
+    target->SetLocalAngle(rest);
+}
+
 Routine C_ItemMoveInHand(Ref<Node> itemT, Ref<Node> handT, Vec2 endPos, float seconds) {
     itemT->SetParent(handT);
     co_await C_LocalMove(itemT, endPos, seconds);

@@ -61,6 +61,8 @@ Routine C_LocalMove(Ref<Node> target, Vec2 endPos, float seconds, Ease ease = Ea
 Routine C_LocalCurvedMove(Ref<Node> target, Vec2 endPos, Vec2 pull, float seconds, Ease ease = Easing::InOutSine);
 /// To a local angle, the shorter way round.
 Routine C_Turn(Ref<Node> target, float endAngle, float seconds, Ease ease = Easing::InOutSine);
+/// Rocks it to and fro about its local angle, dying away, as a thing that will not go: a "no". It ends where it began.
+Routine C_Refuse(Ref<Node> target, float degrees, float seconds);
 
 /// Puts an item into a hand or a holder, and glides it to its place there; with an angle, it also turns to that.
 Routine C_ItemMoveInHand(Ref<Node> itemT, Ref<Node> handT, Vec2 endPos, float seconds);

@@ -20,6 +20,8 @@ constexpr float kNudgeSeconds = 0.12f, kNudgeBackSeconds = 0.25f;
 /// swells again and again, with a rest between, until the panel is turned or a knob moves.
 constexpr int kNudges = 2;
 constexpr float kNudgeRestSeconds = 0.5f;
+/// A press that sends nothing: the action button rocks, "no", as it springs back.
+constexpr float kRefuseDegrees = 12, kRefuseSeconds = 0.5f;
 }  // namespace
 
 void ElevatorPuzzleLVL4::Describe(Fields& fields) {
@@ -73,7 +75,10 @@ void ElevatorPuzzleLVL4::ActionButtonClick() {
     PlaySound(actionButtonACList);
     RestartRoutine(pressing, C_PressActionButton());
     if (state != (isUP ? State::Down : State::Up)) {
-        // Nothing rides: the light swells while the knobs are wrong, the turn button once they are right for the other way.
+        // Nothing rides: the button says no, and the light swells while the knobs are wrong, the turn button once they
+        // are right for the other way.
+        actionButton->node->SetLocalAngle(0);  // from upright, should a rocking be cut short
+        RestartRoutine(refusing, C_Refuse(actionButton->node, kRefuseDegrees, kRefuseSeconds));
         StopNudging();
         const bool isUnsolved = state == State::Unsolved;
         RestartRoutine(nudging, C_Nudge(isUnsolved ? lightImage->node : rotateButton->node, !isUnsolved));

@@ -76,4 +76,5 @@ private:
     bool isFirst = true;
     RoutineHandle pressing;
     RoutineHandle nudging;
+    RoutineHandle refusing;
 };

@@ -71,11 +71,15 @@ TEST_F(Lift, RidesOnlyWhenSolvedForTheWayThatIsOpen) {
         EXPECT_EQ(panel->canvasGroup->interactable, !press.rides);
         if (!press.rides) {
             // A press that sends nothing points at what is wrong: the light, or the turn for the other way.
-            const Ref<Node> light = At("Lamp"), turn = At("Turn");
+            // The button itself says no, and is upright again afterwards, even when pressed again as it rocks.
+            const Ref<Node> light = At("Lamp"), turn = At("Turn"), go = panel->actionButton->node;
             Play(.12f);
             EXPECT_GT((press.solved ? turn : light)->LocalScale().x, 1.1f);
             EXPECT_EQ((press.solved ? light : turn)->LocalScale().x, 1);
+            EXPECT_GT(std::abs(go->LocalAngle()), 1);
+            panel->ActionButtonClick();
             Play(1.5f);
+            EXPECT_EQ(go->LocalAngle(), 0);
             // The light is done pointing; the turn button goes on asking until the panel changes.
             EXPECT_EQ(PlayUntil([&] { return turn->LocalScale().x > 1.1f; }, 2), press.solved);
             continue;
