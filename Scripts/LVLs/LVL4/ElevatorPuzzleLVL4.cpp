@@ -27,7 +27,7 @@ constexpr float kRefuseDegrees = 12, kRefuseSeconds = 0.5f;
 void ElevatorPuzzleLVL4::Describe(Fields& fields) {
     FIELDS(buttonsT, rotateButton, buttonsPanelT, gameButtonsT, gameButtonsPanelT, actionButton, closeButton, cabinSA,
            flyPigSA, cabinTriggerCollider, canvasGroup, colors, lightImage, gameLightSR, buttonACList,
-           rotateButtonACList, actionButtonACList);
+           rotateButtonACList, actionButtonACList, Optional(turnAskSA));
 }
 
 void ElevatorPuzzleLVL4::Start() {
@@ -179,9 +179,12 @@ Routine ElevatorPuzzleLVL4::C_PressActionButton() {
 void ElevatorPuzzleLVL4::StopNudging() {
     nudging.Stop();
     for (Node* each : {lightImage->node, rotateButton->node}) each->SetLocalScale(1);
+    if (turnAskSA) turnAskSA->node->SetActive(false);
 }
 
 Routine ElevatorPuzzleLVL4::C_Nudge(Ref<Node> target, bool isUntilChanged) {
+    // Asking until the panel changes, the finger taps on it too, so that the asking stays in sight.
+    if (isUntilChanged && turnAskSA) turnAskSA->node->SetActive(true);
     while (true) {
         for (int swell = 0; swell < kNudges; ++swell) {
             co_await C_ScaleChange(target, kNudgeScale, kNudgeSeconds, Easing::OutQuart);

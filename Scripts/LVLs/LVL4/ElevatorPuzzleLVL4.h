@@ -31,6 +31,8 @@ public:
     List<AudioClip> buttonACList;
     List<AudioClip> rotateButtonACList;
     List<AudioClip> actionButtonACList;
+    /// A finger that taps on the turn button while it asks to be pressed.
+    Ref<Skeleton> turnAskSA;
 
     /// The cabin is at the cliff top.
     bool isUP = false;

@@ -107,10 +107,23 @@ TEST_F(Lift, TheTurnButtonAsksUntilAKnobMovesOrThePanelIsOpenedAgain) {
 
     panel->ActionButtonClick();
     ASSERT_TRUE(asks());
+    const Ref<Node> finger = panel->turnAskSA->node;
+    EXPECT_TRUE(finger->ActiveInHierarchy()) << "a finger taps on it while it asks";
     panel->ButtonClick(0);
     EXPECT_EQ(turn->LocalScale().x, 1);
+    EXPECT_FALSE(finger->ActiveInHierarchy());
     Settle();
     EXPECT_FALSE(asks());
+
+    // The finger is no cover: a tap on the button beneath it turns the panel.
+    Solve(false);
+    panel->ActionButtonClick();
+    ASSERT_TRUE(asks());
+    const bool wasTurned = panel->panelIsUP;
+    Tap(turn->Position());
+    Settle();
+    EXPECT_NE(panel->panelIsUP, wasTurned);
+    EXPECT_FALSE(finger->ActiveInHierarchy());
 }
 
 TEST_F(Lift, ATurnLocksThePanelAndIsMirroredInTheScene) {
