@@ -10,7 +10,8 @@ constexpr float kCaterpillarSeconds = 5;
 
 void CabinLVL4::Describe(Fields& fields) {
     ActionObjectBee::Describe(fields);
-    FIELDS(cabinSA, caterpilarSA, owlSA, flyPigSA, elevatorPuzzleLVL4, elevatorBeeCollider, Optional(tapRhythm));
+    FIELDS(cabinSA, caterpilarSA, owlSA, flyPigSA, elevatorPuzzleLVL4, elevatorBeeCollider, Optional(tapRhythm),
+           Optional(notYetGO));
 }
 
 void CabinLVL4::Start() {
@@ -62,15 +63,20 @@ void CabinLVL4::ShakeTree() {
 }
 
 Routine CabinLVL4::C_InsideAction() {
+    // Calm already before this entry: this is no entry that calms the pig, whose cutscene has the screen to itself.
+    const bool wasCalm = state == Caterpillar::Done;
     player->Freez(/*isHide=*/true);
     player->FaceRight();
     co_await cabinSA->Play(0, "inside");
-    if (elevatorPuzzleLVL4->state == ElevatorPuzzleLVL4::State::Down) elevatorBeeCollider->SetEnabled(true);
+    const bool isReady = elevatorPuzzleLVL4->state == ElevatorPuzzleLVL4::State::Down;
+    if (isReady) elevatorBeeCollider->SetEnabled(true);
+    if (notYetGO) notYetGO->SetActive(!isReady && wasCalm);
     goCollider->SetEnabled(true);
 }
 
 Routine CabinLVL4::C_OutsideAction() {
     elevatorBeeCollider->SetEnabled(false);
+    if (notYetGO) notYetGO->SetActive(false);
     co_await cabinSA->Play(0, "outside");
     player->FaceLeft();
     player->UnFreez();

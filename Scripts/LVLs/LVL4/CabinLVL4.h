@@ -14,6 +14,9 @@ public:
     /// While the caterpillar peeps out, a finger taps on the cabin, and his thought ticks off his hop out and his hop
     /// back in while its time runs out.
     Ref<TapRhythm> tapRhythm;
+    /// The bee's mark on the control box, barred, for while he sits in the cabin after the owl's advice and the box is
+    /// not yet set for the ride down: it is the box that he must see to first.
+    Ref<Node> notYetGO;
 
     void Describe(Fields& fields) override;
     void Start() override;

@@ -170,12 +170,19 @@ TEST_F(Lift, OnlyASecondEntryWithinTheWindowCalmsThePig) {
     EXPECT_FALSE(panel->isAngry);
     EXPECT_EQ(steps(), "think-done") << "both steps ticked";
     EXPECT_EQ(time(), "");
+    EXPECT_FALSE(cabin->notYetGO->Active()) << "the calming has the screen to itself";
     Play(6);
     EXPECT_EQ(cabin->state, CabinLVL4::Caterpillar::Done);
     EXPECT_FALSE(hint->node->ActiveInHierarchy());
     TapCabin();
     TapCabin();
     EXPECT_EQ(steps(), "think-done") << "once the pig is calm he thinks no more of it";
+    EXPECT_TRUE(cabin->notYetGO->ActiveInHierarchy()) << "in the cabin with the box not set for the ride down, the bee's mark is barred";
+    TapCabin();
+    EXPECT_FALSE(cabin->notYetGO->Active());
+    panel->state = LiftState::Down;
+    TapCabin();
+    EXPECT_FALSE(cabin->notYetGO->Active()) << "set for it, the bee's own mark shows";
 }
 
 TEST_F(Lift, TheBeeIsOfferedOnlyWhileHeSitsInACabinReadyToGoDown) {
