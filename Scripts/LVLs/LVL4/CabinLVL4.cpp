@@ -1,17 +1,20 @@
 #include "Scripts/LVLs/LVL4/CabinLVL4.h"
 
 #include "Scripts/ActionObject/ActiveAreaIcon.h"
+#include "Scripts/Misc/Tweens.h"
 
 COMPONENT(CabinLVL4);
 
 namespace {
 constexpr float kCaterpillarSeconds = 5;
+/// The box's pointing: a swell, and a rest. After the calming, it waits for the owl's advice to be seen.
+constexpr float kPointScale = 1.3f, kPointSeconds = 0.15f, kPointBackSeconds = 0.3f, kPointRestSeconds = 0.9f;
+constexpr float kAfterAdviceSeconds = 7;
 }  // namespace
 
 void CabinLVL4::Describe(Fields& fields) {
     ActionObjectBee::Describe(fields);
-    FIELDS(cabinSA, caterpilarSA, owlSA, flyPigSA, elevatorPuzzleLVL4, elevatorBeeCollider, Optional(tapRhythm),
-           Optional(notYetGO));
+    FIELDS(cabinSA, caterpilarSA, owlSA, flyPigSA, elevatorPuzzleLVL4, elevatorBeeCollider, Optional(tapRhythm));
 }
 
 void CabinLVL4::Start() {
@@ -59,6 +62,7 @@ void CabinLVL4::ShakeTree() {
         TapRhythm::Invite(marker.Get(), tapRhythm.Get(), false);
         cabinSA->Play(1, "think-done");
         cabinSA->Empty(2, 0);
+        RestartRoutine(pointing, C_PointAtBox(kAfterAdviceSeconds));
     }
 }
 
@@ -68,15 +72,14 @@ Routine CabinLVL4::C_InsideAction() {
     player->Freez(/*isHide=*/true);
     player->FaceRight();
     co_await cabinSA->Play(0, "inside");
-    const bool isReady = elevatorPuzzleLVL4->state == ElevatorPuzzleLVL4::State::Down;
-    if (isReady) elevatorBeeCollider->SetEnabled(true);
-    if (notYetGO) notYetGO->SetActive(!isReady && wasCalm);
+    if (elevatorPuzzleLVL4->state == ElevatorPuzzleLVL4::State::Down) elevatorBeeCollider->SetEnabled(true);
+    if (wasCalm) RestartRoutine(pointing, C_PointAtBox(0));
     goCollider->SetEnabled(true);
 }
 
 Routine CabinLVL4::C_OutsideAction() {
     elevatorBeeCollider->SetEnabled(false);
-    if (notYetGO) notYetGO->SetActive(false);
+    StopPointing();
     co_await cabinSA->Play(0, "outside");
     player->FaceLeft();
     player->UnFreez();
@@ -95,4 +98,20 @@ Routine CabinLVL4::C_CaterpilarTimer() {
     TapRhythm::Invite(marker.Get(), tapRhythm.Get(), false);
     cabinSA->Play(1, "unthink");
     cabinSA->Empty(2, 0);
+}
+
+Routine CabinLVL4::C_PointAtBox(float delay) {
+    co_await Seconds(delay);
+    while (inside && elevatorPuzzleLVL4->state != ElevatorPuzzleLVL4::State::Down) {
+        const bool isUnsolved = elevatorPuzzleLVL4->state == ElevatorPuzzleLVL4::State::Unsolved;
+        pointedT = isUnsolved ? Ref<Node>(elevatorPuzzleLVL4->gameLightSR->node) : elevatorPuzzleLVL4->gameButtonsPanelT;
+        co_await C_ScaleChange(pointedT, kPointScale, kPointSeconds, Easing::OutQuart);
+        co_await C_ScaleChange(pointedT, 1, kPointBackSeconds);
+        co_await Seconds(kPointRestSeconds);
+    }
+}
+
+void CabinLVL4::StopPointing() {
+    pointing.Stop();
+    if (pointedT) pointedT->SetLocalScale(1);
 }

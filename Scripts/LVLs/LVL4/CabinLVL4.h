@@ -14,9 +14,6 @@ public:
     /// While the caterpillar peeps out, a finger taps on the cabin, and his thought ticks off his hop out and his hop
     /// back in while its time runs out.
     Ref<TapRhythm> tapRhythm;
-    /// The bee's mark on the control box, barred, for while he sits in the cabin after the owl's advice and the box is
-    /// not yet set for the ride down: it is the box that he must see to first.
-    Ref<Node> notYetGO;
 
     void Describe(Fields& fields) override;
     void Start() override;
@@ -29,6 +26,10 @@ private:
     Routine C_OutsideAction();
     Routine C_Wobble();
     Routine C_CaterpilarTimer();
+    /// While he sits in the cabin after the owl's advice and the control box is not set for the ride down, the box points
+    /// at what it lacks, as its panel does: its light while the knobs are off their marks, else its dial, to be turned.
+    Routine C_PointAtBox(float delay);
+    void StopPointing();
 
     Ref<Skeleton> cabinSA;
     Ref<Skeleton> caterpilarSA;
@@ -37,4 +38,6 @@ private:
     Ref<ElevatorPuzzleLVL4> elevatorPuzzleLVL4;
     Ref<Collider> elevatorBeeCollider;
     Ref<ActiveAreaIcon> marker;
+    RoutineHandle pointing;
+    Ref<Node> pointedT;
 };

@@ -152,11 +152,14 @@ TEST_F(Lift, OnlyASecondEntryWithinTheWindowCalmsThePig) {
     TapCabin();
     EXPECT_EQ(hint->node->Get<Skeleton>()->Alpha(), 1) << "while the caterpillar peeps, a finger asks for out and in again";
     EXPECT_EQ(steps(), "think") << "his thought asks for the hop out first";
-    EXPECT_EQ(time(), "think-time");
+    const auto timeLeft = [&] { return cabinRig->BoneToWorld("thought/twice-time").x.x; };
+    const float atTwo = timeLeft();
     TapCabin();
     EXPECT_EQ(steps(), "think-in") << "out in time ticks the first step and asks for the second";
-    EXPECT_FALSE(cabinRig->Current(2).IsComplete()) << "4 s after the entry, time is left";
-    Play(1.5f);
+    Play(.8f);
+    EXPECT_GT(timeLeft(), 0) << "just before the caterpillar's 5 s, a little time is left";
+    EXPECT_LT(timeLeft(), atTwo * .15f);
+    Play(.7f);
     EXPECT_FALSE(hint->node->ActiveInHierarchy()) << "gone with the window";
     EXPECT_EQ(steps(), "unthink") << "and so is his thought";
     EXPECT_EQ(time(), "") << "its time has run out with the caterpillar's 5 s";
@@ -170,19 +173,33 @@ TEST_F(Lift, OnlyASecondEntryWithinTheWindowCalmsThePig) {
     EXPECT_FALSE(panel->isAngry);
     EXPECT_EQ(steps(), "think-done") << "both steps ticked";
     EXPECT_EQ(time(), "");
-    EXPECT_FALSE(cabin->notYetGO->Active()) << "the calming has the screen to itself";
+    const Ref<Node> lamp = panel->gameLightSR->node, dial = panel->gameButtonsPanelT;
+    const auto points = [&](Ref<Node> at) { return PlayUntil([&] { return at->LocalScale().x > 1.1f; }, 2.5f); };
     Play(6);
     EXPECT_EQ(cabin->state, CabinLVL4::Caterpillar::Done);
     EXPECT_FALSE(hint->node->ActiveInHierarchy());
+    EXPECT_TRUE(points(lamp)) << "staying in after the owl's advice, the box points at its light: the knobs are off";
     TapCabin();
+    EXPECT_EQ(lamp->LocalScale().x, 1);
+    EXPECT_FALSE(points(lamp)) << "out of the cabin, the box is his to see to";
     TapCabin();
     EXPECT_EQ(steps(), "think-done") << "once the pig is calm he thinks no more of it";
-    EXPECT_TRUE(cabin->notYetGO->ActiveInHierarchy()) << "in the cabin with the box not set for the ride down, the bee's mark is barred";
-    TapCabin();
-    EXPECT_FALSE(cabin->notYetGO->Active());
-    panel->state = LiftState::Down;
-    TapCabin();
-    EXPECT_FALSE(cabin->notYetGO->Active()) << "set for it, the bee's own mark shows";
+    EXPECT_TRUE(points(lamp));
+
+    // Solved for the ride up, it points at its dial, to be turned; set for the ride down, at nothing.
+    for (const bool turnedOver : {true, false}) {
+        TapCabin();
+        Open();
+        Solve(turnedOver);
+        panel->CloseButtonClick();
+        PlayUntilHeroRests();
+        player->NewPath(cabin->targetTransform->Position());
+        PlayUntilHeroRests();
+        Play(2);
+        TapCabin();
+        EXPECT_EQ(points(dial), turnedOver);
+        EXPECT_FALSE(points(lamp));
+    }
 }
 
 TEST_F(Lift, TheBeeIsOfferedOnlyWhileHeSitsInACabinReadyToGoDown) {
