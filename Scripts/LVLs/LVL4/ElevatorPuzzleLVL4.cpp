@@ -27,7 +27,7 @@ constexpr float kRefuseDegrees = 12, kRefuseSeconds = 0.5f;
 void ElevatorPuzzleLVL4::Describe(Fields& fields) {
     FIELDS(buttonsT, rotateButton, buttonsPanelT, gameButtonsT, gameButtonsPanelT, actionButton, closeButton, cabinSA,
            flyPigSA, cabinTriggerCollider, canvasGroup, colors, lightImage, gameLightSR, buttonACList,
-           rotateButtonACList, actionButtonACList, Optional(turnAskSA));
+           rotateButtonACList, actionButtonACList, Optional(turnAskSA), Optional(wayGOs));
 }
 
 void ElevatorPuzzleLVL4::Start() {
@@ -50,6 +50,7 @@ void ElevatorPuzzleLVL4::Start() {
 
 void ElevatorPuzzleLVL4::ActivePuzzle() {
     StopNudging();
+    ShowWay();
     Overlay::TakeInput();
     StartRoutine(Overlay::ShowHide(canvasGroup, true));
     canvasGroup->interactable = true;
@@ -68,6 +69,7 @@ void ElevatorPuzzleLVL4::RotateButtonClick() {
     PlaySound(rotateButtonACList);
     canvasGroup->interactable = false;
     panelIsUP = !panelIsUP;
+    ShowWay();
     StartRoutine(C_RotatePanel());
 }
 
@@ -174,6 +176,10 @@ Routine ElevatorPuzzleLVL4::C_PressActionButton() {
     const Ref<Node> buttonT = actionButton->node;
     co_await C_ScaleChange(buttonT, kPressedScale, kPressSeconds, Easing::OutSine);
     co_await C_ScaleChange(buttonT, 1, kReleaseSeconds, Easing::OutBack);
+}
+
+void ElevatorPuzzleLVL4::ShowWay() {
+    for (int i = 0; i < wayGOs.Count(); ++i) wayGOs[i]->SetActive(i == static_cast<int>(panelIsUP));
 }
 
 void ElevatorPuzzleLVL4::StopNudging() {

@@ -33,6 +33,8 @@ public:
     List<AudioClip> actionButtonACList;
     /// A finger that taps on the turn button while it asks to be pressed.
     Ref<Skeleton> turnAskSA;
+    /// The lit arrows of the card of the two ways, down then up: the one that the panel is set for shows.
+    List<Ref<Node>> wayGOs;
 
     /// The cabin is at the cliff top.
     bool isUP = false;
@@ -57,6 +59,7 @@ private:
     void Scramble();
     float KnobAngle(int index) const;
     void SetLights(Color color);
+    void ShowWay();
     void WinCheck();
     void NewPuzzle();
     void ClosePuzzle();

@@ -64,6 +64,9 @@ TEST_F(Lift, RidesOnlyWhenSolvedForTheWayThatIsOpen) {
         }
         if (press.solved) Solve(press.turnedOver);
         EXPECT_EQ(At("Turn")->LocalScale().x, 1) << "a turn of the panel ends any asking";
+        // The card of the two ways lights the way that the panel is set for, after rides and reopenings too.
+        EXPECT_EQ(At("WayUp")->Active(), panel->panelIsUP);
+        EXPECT_EQ(At("WayDown")->Active(), !panel->panelIsUP);
         EXPECT_EQ(panel->state, press.state);
         EXPECT_EQ(panel->gameLightSR->color, panel->colors[press.solved ? 1 : 0]);
 
