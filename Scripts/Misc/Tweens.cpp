@@ -43,6 +43,11 @@ Routine C_Turn(Ref<Node> target, float endAngle, float seconds, Ease ease) {
         startAngle, endAngle, seconds, [&](float angle) { target->SetLocalAngle(angle); }, ease);
 }
 
+Routine C_Swell(Ref<Node> target, float scale, float outSeconds, float backSeconds) {
+    co_await C_ScaleChange(target, scale, outSeconds, Easing::OutQuart);
+    co_await C_ScaleChange(target, 1, backSeconds);
+}
+
 Routine C_Refuse(Ref<Node> target, float degrees, float seconds) {
     constexpr float kRocks = 3;
     const float rest = target->LocalAngle();

@@ -7,8 +7,10 @@ COMPONENT(CabinLVL4);
 
 namespace {
 constexpr float kCaterpillarSeconds = 5;
-/// The box's pointing: a swell, and a rest. After the calming, it waits for the owl's advice to be seen.
-constexpr float kPointScale = 1.3f, kPointSeconds = 0.15f, kPointBackSeconds = 0.3f, kPointRestSeconds = 0.9f;
+/// The box's pointing: a swell, its ease back, and a rest. After the calming, it waits for the owl's advice to be seen.
+/// The light is small, and swells more than the dial.
+constexpr float kLightPointScale = 1.5f, kDialPointScale = 1.2f;
+constexpr float kPointSeconds = 0.15f, kPointBackSeconds = 0.3f, kPointRestSeconds = 0.9f;
 constexpr float kAfterAdviceSeconds = 7;
 }  // namespace
 
@@ -105,8 +107,7 @@ Routine CabinLVL4::C_PointAtBox(float delay) {
     while (inside && elevatorPuzzleLVL4->state != ElevatorPuzzleLVL4::State::Down) {
         const bool isUnsolved = elevatorPuzzleLVL4->state == ElevatorPuzzleLVL4::State::Unsolved;
         pointedT = isUnsolved ? Ref<Node>(elevatorPuzzleLVL4->gameLightSR->node) : elevatorPuzzleLVL4->gameButtonsPanelT;
-        co_await C_ScaleChange(pointedT, kPointScale, kPointSeconds, Easing::OutQuart);
-        co_await C_ScaleChange(pointedT, 1, kPointBackSeconds);
+        co_await C_Swell(pointedT, isUnsolved ? kLightPointScale : kDialPointScale, kPointSeconds, kPointBackSeconds);
         co_await Seconds(kPointRestSeconds);
     }
 }

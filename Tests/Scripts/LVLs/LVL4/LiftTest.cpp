@@ -32,6 +32,9 @@ protected:
         Solve(true);
         panel->ActionButtonClick();
         PlayUntilHeroRests();
+        WalkToCabin();
+    }
+    void WalkToCabin() {
         player->NewPath(cabin->targetTransform->Position());
         PlayUntilHeroRests();
         Play(2);
@@ -178,7 +181,8 @@ TEST_F(Lift, OnlyASecondEntryWithinTheWindowCalmsThePig) {
     EXPECT_EQ(time(), "");
     const Ref<Node> lamp = panel->gameLightSR->node, dial = panel->gameButtonsPanelT;
     const auto points = [&](Ref<Node> at) { return PlayUntil([&] { return at->LocalScale().x > 1.1f; }, 2.5f); };
-    Play(6);
+    EXPECT_FALSE(points(lamp)) << "the calming and the owl's advice have the screen to themselves";
+    Play(1);
     EXPECT_EQ(cabin->state, CabinLVL4::Caterpillar::Done);
     EXPECT_FALSE(hint->node->ActiveInHierarchy());
     EXPECT_TRUE(points(lamp)) << "staying in after the owl's advice, the box points at its light: the knobs are off";
@@ -196,9 +200,7 @@ TEST_F(Lift, OnlyASecondEntryWithinTheWindowCalmsThePig) {
         Solve(turnedOver);
         panel->CloseButtonClick();
         PlayUntilHeroRests();
-        player->NewPath(cabin->targetTransform->Position());
-        PlayUntilHeroRests();
-        Play(2);
+        WalkToCabin();
         TapCabin();
         EXPECT_EQ(points(dial), turnedOver);
         EXPECT_FALSE(points(lamp));
