@@ -61,7 +61,7 @@ Routine C_LocalMove(Ref<Node> target, Vec2 endPos, float seconds, Ease ease = Ea
 Routine C_LocalCurvedMove(Ref<Node> target, Vec2 endPos, Vec2 pull, float seconds, Ease ease = Easing::InOutSine);
 /// To a local angle, the shorter way round.
 Routine C_Turn(Ref<Node> target, float endAngle, float seconds, Ease ease = Easing::InOutSine);
-/// Swells it to `scale` and eases it back to its own size: once, to point at it.
+/// Swells it to `scale`, quickly (out-quart), and back to scale 1 (smoothstep): once, to point at it.
 Routine C_Swell(Ref<Node> target, float scale, float outSeconds, float backSeconds);
 /// Rocks it to and fro about its local angle, dying away, as a thing that will not go: a "no". It ends where it began.
 Routine C_Refuse(Ref<Node> target, float degrees, float seconds);

@@ -7,11 +7,11 @@ COMPONENT(CabinLVL4);
 
 namespace {
 constexpr float kCaterpillarSeconds = 5;
-/// The box's pointing: a swell, its ease back, and a rest. After the calming, it waits for the owl's advice to be seen.
+/// The box's pointing: a swell, its ease back, and a rest. After the calming, it waits until the owl has given his advice and is done.
 /// The light is small, and swells more than the dial.
 constexpr float kLightPointScale = 1.5f, kDialPointScale = 1.2f;
 constexpr float kPointSeconds = 0.15f, kPointBackSeconds = 0.3f, kPointRestSeconds = 0.9f;
-constexpr float kAfterAdviceSeconds = 7;
+constexpr float kAfterAdviceSeconds = 8;
 }  // namespace
 
 void CabinLVL4::Describe(Fields& fields) {

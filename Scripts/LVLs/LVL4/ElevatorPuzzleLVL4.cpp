@@ -192,7 +192,9 @@ Routine ElevatorPuzzleLVL4::C_Nudge(Ref<Node> target, bool isUntilChanged) {
     // Asking until the panel changes, the finger taps on it too, so that the asking stays in sight.
     if (isUntilChanged && turnAskSA) turnAskSA->node->SetActive(true);
     while (true) {
-        for (int swell = 0; swell < kNudges; ++swell) co_await C_Swell(target, kNudgeScale, kNudgeSeconds, kNudgeBackSeconds);
+        for (int swell = 0; swell < kNudges; ++swell) {
+            co_await C_Swell(target, kNudgeScale, kNudgeSeconds, kNudgeBackSeconds);
+        }
         if (!isUntilChanged) co_return;
         co_await Seconds(kNudgeRestSeconds);
     }

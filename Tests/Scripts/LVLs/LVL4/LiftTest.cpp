@@ -181,7 +181,8 @@ TEST_F(Lift, OnlyASecondEntryWithinTheWindowCalmsThePig) {
     EXPECT_EQ(time(), "");
     const Ref<Node> lamp = panel->gameLightSR->node, dial = panel->gameButtonsPanelT;
     const auto points = [&](Ref<Node> at) { return PlayUntil([&] { return at->LocalScale().x > 1.1f; }, 2.5f); };
-    EXPECT_FALSE(points(lamp)) << "the calming and the owl's advice have the screen to themselves";
+    EXPECT_FALSE(PlayUntil([&] { return lamp->LocalScale().x > 1.1f; }, 4.5f))
+        << "the calming and the owl's advice have the screen to themselves";
     Play(1);
     EXPECT_EQ(cabin->state, CabinLVL4::Caterpillar::Done);
     EXPECT_FALSE(hint->node->ActiveInHierarchy());
