@@ -208,6 +208,24 @@ TEST_F(Lift, OnlyASecondEntryWithinTheWindowCalmsThePig) {
     }
 }
 
+TEST_F(Lift, ATapAnywhereOnTheCabinTakesHimInOrOut) {
+    RaiseAndWalkToCabin();
+    // From the marker: up over the roof, across the windows, down the rail and the bottom; and the sky below it.
+    const struct {
+        Vec2 offset;
+        bool onCabin;
+    } taps[] = {{{0, 0}, true},       {{-2, 1}, true},      {{1, -1}, true},
+                {{-1.2f, -2.5f}, true}, {{-1.2f, -3.3f}, true}, {{-1.2f, -4.5f}, false}};
+    for (const auto& [offset, onCabin] : taps) {
+        const bool before = cabin->inside;
+        Tap(cabin->node->Position() + offset);
+        Play(2);
+        EXPECT_EQ(cabin->inside != before, onCabin) << offset.x << ", " << offset.y;
+        if (cabin->inside) TapCabin();
+        WalkToCabin();
+    }
+}
+
 TEST_F(Lift, TheBeeIsOfferedOnlyWhileHeSitsInACabinReadyToGoDown) {
     RaiseAndWalkToCabin();
     const Ref<Collider> beeZone = At("PressButton")->Get<Collider>();
