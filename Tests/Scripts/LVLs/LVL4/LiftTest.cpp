@@ -210,12 +210,13 @@ TEST_F(Lift, OnlyASecondEntryWithinTheWindowCalmsThePig) {
 
 TEST_F(Lift, ATapAnywhereOnTheCabinTakesHimInOrOut) {
     RaiseAndWalkToCabin();
-    // From the marker: up over the roof, across the windows, down the rail and the bottom; and the sky below it.
+    // From the marker: the roof, across the windows, down the rail to the knob at its foot; the sky below it, and the
+    // planks he stands on.
     const struct {
         Vec2 offset;
         bool onCabin;
-    } taps[] = {{{0, 0}, true},       {{-2, 1}, true},      {{1, -1}, true},
-                {{-1.2f, -2.5f}, true}, {{-1.2f, -3.3f}, true}, {{-1.2f, -4.5f}, false}};
+    } taps[] = {{{0, 0}, true},         {{0, 3.5f}, true},      {{-2, 1}, true},         {{1, -1}, true},
+                {{-1.2f, -2.5f}, true}, {{-1.2f, -2.8f}, true}, {{-1.2f, -4.5f}, false}, {{-5.25f, -1.5f}, false}};
     for (const auto& [offset, onCabin] : taps) {
         const bool before = cabin->inside;
         Tap(cabin->node->Position() + offset);
@@ -223,6 +224,17 @@ TEST_F(Lift, ATapAnywhereOnTheCabinTakesHimInOrOut) {
         EXPECT_EQ(cabin->inside != before, onCabin) << offset.x << ", " << offset.y;
         if (cabin->inside) TapCabin();
         WalkToCabin();
+    }
+
+    // From the control box, the same taps walk him to the planks.
+    for (const Vec2 offset : {Vec2{0, 3.5f}, Vec2{-1.2f, -2.8f}}) {
+        player->NewPath(The<ActionObjectBee>("UseControls")->targetTransform->Position());
+        PlayUntilHeroRests();
+        Tap(cabin->node->Position() + offset);
+        PlayUntilHeroRests();
+        EXPECT_NEAR(player->node->Position().x, cabin->targetTransform->Position().x, 0.5f)
+            << offset.x << ", " << offset.y;
+        EXPECT_FALSE(cabin->inside);
     }
 }
 
