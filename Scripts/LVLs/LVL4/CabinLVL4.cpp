@@ -7,11 +7,11 @@ COMPONENT(CabinLVL4);
 
 namespace {
 constexpr float kCaterpillarSeconds = 5;
-/// The box's pointing: a swell, its ease back, and a rest. After the calming, it waits until the owl has given his advice and is done.
-/// The light is small, and swells more than the dial.
+/// The box's pointing: a swell, its ease back, and a rest. The light is small, and swells more than the dial.
 constexpr float kLightPointScale = 1.5f, kDialPointScale = 1.2f;
 constexpr float kPointSeconds = 0.15f, kPointBackSeconds = 0.3f, kPointRestSeconds = 0.9f;
-constexpr float kAfterAdviceSeconds = 8;
+/// After the calming, it waits until the owl has given his advice and a moment more.
+constexpr float kAfterAdviceSeconds = 0.6f;
 }  // namespace
 
 void CabinLVL4::Describe(Fields& fields) {
@@ -56,7 +56,7 @@ void CabinLVL4::ShakeTree() {
         TapRhythm::Invite(marker.Get(), tapRhythm.Get(), true);
     } else if (state == Caterpillar::Shown) {
         caterpilarSA->Play(0, "cutscene");
-        owlSA->Play(0, "cutscene");
+        owlAdvice = owlSA->Play(0, "cutscene");
         flyPigSA->ClearTracks();
         flyPigSA->Play(0, "cutscene");
         elevatorPuzzleLVL4->isAngry = false;
@@ -64,7 +64,7 @@ void CabinLVL4::ShakeTree() {
         TapRhythm::Invite(marker.Get(), tapRhythm.Get(), false);
         cabinSA->Play(1, "think-done");
         cabinSA->Empty(2, 0);
-        RestartRoutine(pointing, C_PointAtBox(kAfterAdviceSeconds));
+        RestartRoutine(pointing, C_PointAtBox());
     }
 }
 
@@ -75,7 +75,7 @@ Routine CabinLVL4::C_InsideAction() {
     player->FaceRight();
     co_await cabinSA->Play(0, "inside");
     if (elevatorPuzzleLVL4->state == ElevatorPuzzleLVL4::State::Down) elevatorBeeCollider->SetEnabled(true);
-    if (wasCalm) RestartRoutine(pointing, C_PointAtBox(0));
+    if (wasCalm) RestartRoutine(pointing, C_PointAtBox());
     goCollider->SetEnabled(true);
 }
 
@@ -102,11 +102,15 @@ Routine CabinLVL4::C_CaterpilarTimer() {
     cabinSA->Empty(2, 0);
 }
 
-Routine CabinLVL4::C_PointAtBox(float delay) {
-    co_await Seconds(delay);
+Routine CabinLVL4::C_PointAtBox() {
+    if (owlAdvice && !owlAdvice.IsComplete()) {
+        co_await owlAdvice;
+        co_await Seconds(kAfterAdviceSeconds);
+    }
     while (inside && elevatorPuzzleLVL4->state != ElevatorPuzzleLVL4::State::Down) {
         const bool isUnsolved = elevatorPuzzleLVL4->state == ElevatorPuzzleLVL4::State::Unsolved;
-        pointedT = isUnsolved ? Ref<Node>(elevatorPuzzleLVL4->gameLightSR->node) : elevatorPuzzleLVL4->gameButtonsPanelT;
+        pointedT =
+            isUnsolved ? Ref<Node>(elevatorPuzzleLVL4->gameLightSR->node) : elevatorPuzzleLVL4->gameButtonsPanelT;
         co_await C_Swell(pointedT, isUnsolved ? kLightPointScale : kDialPointScale, kPointSeconds, kPointBackSeconds);
         co_await Seconds(kPointRestSeconds);
     }

@@ -26,9 +26,10 @@ private:
     Routine C_OutsideAction();
     Routine C_Wobble();
     Routine C_CaterpilarTimer();
-    /// While he sits in the cabin after the owl's advice and the control box is not set for the ride down, the box points
-    /// at what it lacks, as its panel does: its light while the knobs are off their marks, else its dial, to be turned.
-    Routine C_PointAtBox(float delay);
+    /// While he sits in the cabin after the owl's advice and the control box is not set for the ride down, the box
+    /// points at what it lacks, as its panel does: its light while the knobs are off their marks, else its dial, to be
+    /// turned.
+    Routine C_PointAtBox();
     void StopPointing();
 
     Ref<Skeleton> cabinSA;
@@ -38,6 +39,8 @@ private:
     Ref<ElevatorPuzzleLVL4> elevatorPuzzleLVL4;
     Ref<Collider> elevatorBeeCollider;
     Ref<ActiveAreaIcon> marker;
+    /// The owl's part in the calming, which ends with his advice.
+    TrackEntry owlAdvice;
     RoutineHandle pointing;
     Ref<Node> pointedT;
 };

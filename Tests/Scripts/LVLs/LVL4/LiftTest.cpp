@@ -156,7 +156,8 @@ TEST_F(Lift, OnlyASecondEntryWithinTheWindowCalmsThePig) {
     const auto time = [&] { return std::string(cabinRig->Current(2).Name()); };
     RaiseAndWalkToCabin();
     TapCabin();
-    EXPECT_EQ(hint->node->Get<Skeleton>()->Alpha(), 1) << "while the caterpillar peeps, a finger asks for out and in again";
+    EXPECT_EQ(hint->node->Get<Skeleton>()->Alpha(), 1)
+        << "while the caterpillar peeps, a finger asks for out and in again";
     EXPECT_EQ(steps(), "think") << "his thought asks for the hop out first";
     const auto timeLeft = [&] { return cabinRig->BoneToWorld("thought/twice-time").x.x; };
     const float atTwo = timeLeft();
@@ -180,13 +181,23 @@ TEST_F(Lift, OnlyASecondEntryWithinTheWindowCalmsThePig) {
     EXPECT_EQ(steps(), "think-done") << "both steps ticked";
     EXPECT_EQ(time(), "");
     const Ref<Node> lamp = panel->gameLightSR->node, dial = panel->gameButtonsPanelT;
-    const auto points = [&](Ref<Node> at) { return PlayUntil([&] { return at->LocalScale().x > 1.1f; }, 2.5f); };
-    EXPECT_FALSE(PlayUntil([&] { return lamp->LocalScale().x > 1.1f; }, 4.5f))
-        << "the calming and the owl's advice have the screen to themselves";
-    Play(1);
+    const auto points = [&](Ref<Node> at, float seconds = 2.5f) {
+        return PlayUntil([&] { return at->LocalScale().x > 1.1f; }, seconds);
+    };
+    const TrackEntry advice = At("Owl")->Get<Skeleton>()->Current(0);
+    ASSERT_EQ(advice.Name(), "cutscene");
+    bool early = false;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            early = early || lamp->LocalScale().x > 1.1f;
+            return advice.IsComplete();
+        },
+        10));
+    EXPECT_FALSE(early) << "the calming and the owl's advice have the screen to themselves";
     EXPECT_EQ(cabin->state, CabinLVL4::Caterpillar::Done);
     EXPECT_FALSE(hint->node->ActiveInHierarchy());
-    EXPECT_TRUE(points(lamp)) << "staying in after the owl's advice, the box points at its light: the knobs are off";
+    EXPECT_TRUE(points(lamp, 1.5f))
+        << "staying in after the owl's advice, the box points at its light: the knobs are off";
     TapCabin();
     EXPECT_EQ(lamp->LocalScale().x, 1);
     EXPECT_FALSE(points(lamp)) << "out of the cabin, the box is his to see to";
