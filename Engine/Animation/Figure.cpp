@@ -1,6 +1,7 @@
 #include "Engine/Animation/Figure.h"
 
 #include <optional>
+#include <tuple>
 
 #include "Engine/Render/Painter.h"
 
@@ -92,16 +93,27 @@ void Figure::Reach(Pose& pose, int end, Vec2 goal) const {
 }
 
 void Figure::SortSlots() {
-    // Places are doubled, so that a slot that is moved lands between two others.
-    std::vector<std::pair<int, int>> ranked;
+    std::vector<int> pictured;
     for (const int bone : rig.drawOrder) {
-        if (!rig.bones[bone].HasPicture()) continue;
-        const int order = placed[bone].order;
-        ranked.emplace_back(2 * (static_cast<int>(ranked.size()) + order) + std::clamp(order, -1, 1), bone);
+        if (rig.bones[bone].HasPicture()) pictured.push_back(bone);
+    }
+    // A run of slots that are moved alike is moved as one, keeping its own order: forward, it lands just after the
+    // slot that many places past its last; back, just before the slot that many places before its first. Places are
+    // doubled, so that what is moved lands between two others.
+    std::vector<std::tuple<int, int, int>> ranked;
+    for (int first = 0; first < std::ssize(pictured);) {
+        const int order = placed[pictured[first]].order;
+        int last = first;
+        while (last + 1 < std::ssize(pictured) && placed[pictured[last + 1]].order == order) ++last;
+        for (int i = first; i <= last; ++i) {
+            const int rank = order > 0 ? 2 * (last + order) + 1 : order < 0 ? 2 * (first + order) - 1 : 2 * i;
+            ranked.emplace_back(rank, i, pictured[i]);
+        }
+        first = last + 1;
     }
     std::ranges::sort(ranked);
     slots.clear();
-    for (const auto& [rank, bone] : ranked) {
+    for (const auto& [rank, place, bone] : ranked) {
         if (placed[bone].shown && placed[bone].color.a > 0) slots.push_back(bone);
     }
 }

@@ -165,6 +165,18 @@ TEST_F(SkeletonTest, AMountedRigIsCuedInItsOwnPictureAndFollowed) {
     EXPECT_AT(Place(cart, "ghost"), 500, 0) << ": what comes into view does not slide in";
 }
 
+TEST_F(SkeletonTest, AMountMovedForwardPassesWhatItStoodBehindAsAWhole) {
+    At("Cart")->SetActive(true);
+    At("Cart")->SetPosition({3, -2});
+    const auto bed = [&] { return Display::Capture().At(eye->WorldToScreen({3, -1.9f})); };
+    cart->Play(0, "hide").SetMix(0);
+    Frames();
+    EXPECT_EQ(bed(), (Color{1, 1, 0}));
+    cart->Play(0, "peep").SetMix(0);
+    Frames();
+    EXPECT_EQ(bed(), (Color{1, 0, 0})) << "its first slot passes the cart too, not only its last";
+}
+
 TEST_F(SkeletonTest, SkinsAndAttachmentsChooseWhatIsDrawn) {
     const auto badge = [&] { return Display::Capture().At(eye->WorldToScreen({-1, 1})); };
     EXPECT_EQ(badge(), (Color{0, 1, 0}));
