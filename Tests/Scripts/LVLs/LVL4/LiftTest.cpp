@@ -221,13 +221,14 @@ TEST_F(Lift, OnlyASecondEntryWithinTheWindowCalmsThePig) {
 
 TEST_F(Lift, ATapAnywhereOnTheCabinTakesHimInOrOut) {
     RaiseAndWalkToCabin();
-    // From the marker: the roof, across the windows, down the rail to the knob at its foot; the sky below it, and the
-    // planks he stands on.
+    // From the marker: the roof, across the windows to the lantern, down the rail to the knob at its foot; the sky just
+    // below it, and the planks he stands on.
     const struct {
         Vec2 offset;
         bool onCabin;
-    } taps[] = {{{0, 0}, true},         {{0, 3.5f}, true},      {{-2, 1}, true},         {{1, -1}, true},
-                {{-1.2f, -2.5f}, true}, {{-1.2f, -2.8f}, true}, {{-1.2f, -4.5f}, false}, {{-5.25f, -1.5f}, false}};
+    } taps[] = {{{0, 0}, true},          {{0, 3.5f}, true},       {{-2, 1}, true},        {{1, -1}, true},
+                {{1.7f, 1.4f}, true},    {{-1.2f, -2.5f}, true},  {{-1.2f, -2.8f}, true}, {{-1.2f, -3.5f}, false},
+                {{-1.2f, -4.5f}, false}, {{-5.25f, -1.5f}, false}};
     for (const auto& [offset, onCabin] : taps) {
         const bool before = cabin->inside;
         Tap(cabin->node->Position() + offset);
@@ -237,7 +238,7 @@ TEST_F(Lift, ATapAnywhereOnTheCabinTakesHimInOrOut) {
         WalkToCabin();
     }
 
-    // From the control box, the same taps walk him to the planks.
+    // From the control box, a tap on the roof or the foot walks him to the planks.
     for (const Vec2 offset : {Vec2{0, 3.5f}, Vec2{-1.2f, -2.8f}}) {
         player->NewPath(The<ActionObjectBee>("UseControls")->targetTransform->Position());
         PlayUntilHeroRests();
