@@ -206,4 +206,24 @@ TEST_F(Airplane, TheDropRunsToTheWaterButtonOnlyWhileTheDoorIsShut) {
     }
 }
 
+TEST_F(Airplane, ATapBeyondTheShutDoorWalksHimUpToItWhereTheDropKeepsFallingOnItsButton) {
+    const Ref<DoorTriggerAirplane> door = Scenes::Find<DoorTriggerAirplane>();
+    const Ref<Skeleton> drop = At("Beckon")->Get<Skeleton>();
+    const Vec2 runway{20.5f, 0.5f};
+    player->NewPath(door->targetPosT->Position() - Vec2(6, 0));
+    PlayUntilHeroRests();
+    Tap(runway);
+    PlayUntilHeroRests();
+    EXPECT_NEAR(player->node->Position().x, door->targetPosT->Position().x, 0.3f);
+    EXPECT_EQ(drop->Current(0).Name(), "beckon");
+    EXPECT_TRUE(PlayUntil([&] { return drop->Current(0).Name() == "beckon-again"; }, 4)) << "and again while he stays";
+
+    door->StartAction();
+    PlayUntilHeroRests();
+    ASSERT_TRUE(door->isOpen);
+    Tap(runway);
+    PlayUntilHeroRests();
+    EXPECT_GT(player->node->Position().x, 20) << "through the open door";
+}
+
 }  // namespace
