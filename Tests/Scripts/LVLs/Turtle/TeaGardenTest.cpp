@@ -119,6 +119,30 @@ TEST_F(TeaGarden, TappingTheCaramelOverAndOverWinsItsCupOnce) {
     EXPECT_EQ(tea->phaseIndex, 6);
 }
 
+TEST_F(TeaGarden, ATapWhereATiltedItemStoodStopsItsPour) {
+    Hands hands(Hands::Device::Mouse, [this] { Frames(); });
+    const auto tapWhereItStood = [&](Ref<Node> item, const bool& pouring) {
+        ASSERT_TRUE(Await(item));
+        const Vec2 stood = ScreenPosition(*item);
+        Click(item);
+        ASSERT_TRUE(Await(item)) << "tilted";
+        ASSERT_TRUE(pouring);
+        ASSERT_TRUE(hands.MoveTo(stood));
+        hands.Press(Hands::Target::UI);
+        Frames(2);
+        hands.Release();
+        Frames(2);
+        EXPECT_FALSE(pouring) << item->name;
+    };
+    tea->phaseIndex = 4;
+    Open();
+    tapWhereItStood(tea->jarT, tea->isFirstItemAction);
+    Play(4);
+    EXPECT_EQ(tea->teaLayerIndex, 1) << "the layer that it had begun";
+    PourLeaves();
+    tapWhereItStood(tea->teaPotT, tea->isSecondItemAction);
+}
+
 TEST_F(TeaGarden, ADropThatIsReusedWhileItFadesComesBackSolid) {
     Open();
     PourLeaves();
