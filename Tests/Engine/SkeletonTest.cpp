@@ -165,7 +165,7 @@ TEST_F(SkeletonTest, AMountedRigIsCuedInItsOwnPictureAndFollowed) {
     EXPECT_AT(Place(cart, "ghost"), 500, 0) << ": what comes into view does not slide in";
 }
 
-TEST_F(SkeletonTest, AMountMovedForwardPassesWhatItStoodBehindAsAWhole) {
+TEST_F(SkeletonTest, AMountMovedForwardOrBackPassesWhatStandsNextToItAsAWhole) {
     At("Cart")->SetActive(true);
     At("Cart")->SetPosition({3, -2});
     const auto bed = [&] { return Display::Capture().At(eye->WorldToScreen({3, -1.9f})); };
@@ -175,6 +175,9 @@ TEST_F(SkeletonTest, AMountMovedForwardPassesWhatItStoodBehindAsAWhole) {
     cart->Play(0, "peep").SetMix(0);
     Frames();
     EXPECT_EQ(bed(), (Color{1, 0, 0})) << "its first slot passes the cart too, not only its last";
+    cart->Play(0, "duck").SetMix(0);
+    Frames();
+    EXPECT_EQ(bed(), (Color{1, 1, 0})) << "moved back, its last slot goes behind the cart too";
 }
 
 TEST_F(SkeletonTest, SkinsAndAttachmentsChooseWhatIsDrawn) {

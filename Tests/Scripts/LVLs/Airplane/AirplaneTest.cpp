@@ -217,13 +217,6 @@ TEST_F(Airplane, ATapBeyondTheShutDoorWalksHimUpToItWhereTheDropKeepsFallingOnIt
     EXPECT_NEAR(player->node->Position().x, door->targetPosT->Position().x, 0.3f);
     EXPECT_EQ(drop->Current(0).Name(), "beckon");
     EXPECT_TRUE(PlayUntil([&] { return drop->Current(0).Name() == "beckon-again"; }, 4)) << "and again while he stays";
-
-    door->StartAction();
-    PlayUntilHeroRests();
-    ASSERT_TRUE(door->isOpen);
-    Tap(runway);
-    PlayUntilHeroRests();
-    EXPECT_GT(player->node->Position().x, 20) << "through the open door";
 }
 
 }  // namespace

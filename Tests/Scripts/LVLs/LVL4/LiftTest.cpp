@@ -226,9 +226,9 @@ TEST_F(Lift, ATapAnywhereOnTheCabinTakesHimInOrOut) {
     const struct {
         Vec2 offset;
         bool onCabin;
-    } taps[] = {{{0, 0}, true},          {{0, 3.5f}, true},       {{-2, 1}, true},        {{1, -1}, true},
-                {{1.7f, 1.4f}, true},    {{-1.2f, -2.5f}, true},  {{-1.2f, -2.8f}, true}, {{-1.2f, -3.5f}, false},
-                {{-1.2f, -4.5f}, false}, {{-5.25f, -1.5f}, false}};
+    } taps[] = {{{0, 0}, true},          {{0, 3.5f}, true},       {{-2, 1}, true},         {{1, -1}, true},
+                {{1.7f, 1.4f}, true},    {{2.2f, 1.4f}, false},   {{-1.2f, -2.5f}, true},  {{-1.2f, -2.8f}, true},
+                {{-1.2f, -3.5f}, false}, {{-1.2f, -4.5f}, false}, {{-5.25f, -1.5f}, false}};
     for (const auto& [offset, onCabin] : taps) {
         const bool before = cabin->inside;
         Tap(cabin->node->Position() + offset);
