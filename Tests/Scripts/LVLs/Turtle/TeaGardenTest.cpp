@@ -119,28 +119,47 @@ TEST_F(TeaGarden, TappingTheCaramelOverAndOverWinsItsCupOnce) {
     EXPECT_EQ(tea->phaseIndex, 6);
 }
 
-TEST_F(TeaGarden, ATapWhereATiltedItemStoodStopsItsPour) {
-    Hands hands(Hands::Device::Mouse, [this] { Frames(); });
-    const auto tapWhereItStood = [&](Ref<Node> item, const bool& pouring) {
+// Each tips over the cup as it pours, away from where it stood and from the finger that asked for it.
+class TippedItems : public TeaGarden {
+protected:
+    void TapWhereItStood(Ref<Node> item, const bool& pouring) {
         ASSERT_TRUE(Await(item));
-        const Vec2 stood = ScreenPosition(*item);
+        const Ref<Image> picture = item->Get<Image>();
+        const Vec2 stood = Camera::Main()->WorldToScreen(item->LocalToWorld() * picture->Bounds().Center());
         Click(item);
-        ASSERT_TRUE(Await(item)) << "tilted";
+        ASSERT_TRUE(Await(item)) << "tipped";
         ASSERT_TRUE(pouring);
         ASSERT_TRUE(hands.MoveTo(stood));
         hands.Press(Hands::Target::UI);
         Frames(2);
         hands.Release();
         Frames(2);
-        EXPECT_FALSE(pouring) << item->name;
-    };
+        EXPECT_FALSE(pouring) << item->name << ": a tap where it stood stops its pour";
+    }
+
+    Hands hands{Hands::Device::Mouse, [this] { Frames(); }};
+};
+
+TEST_F(TippedItems, TheJarTheTeapotAndTheCaramelOfTheThirdCup) {
     tea->phaseIndex = 4;
     Open();
-    tapWhereItStood(tea->jarT, tea->isFirstItemAction);
+    TapWhereItStood(tea->jarT, tea->isFirstItemAction);
     Play(4);
     EXPECT_EQ(tea->teaLayerIndex, 1) << "the layer that it had begun";
     PourLeaves();
-    tapWhereItStood(tea->teaPotT, tea->isSecondItemAction);
+    TapWhereItStood(tea->teaPotT, tea->isSecondItemAction);
+    PlayUntil([&] { return Offered(tea->teaPotT) || Offered(tea->caramelT); }, 10);
+    if (!Offered(tea->caramelT)) PourTea(tea->teaPotT);
+    TapWhereItStood(tea->caramelT, tea->isThirdItemAction);
+}
+
+TEST_F(TippedItems, TheJarAndTheJugOfTheSecondCup) {
+    tea->phaseIndex = 2;
+    Open();
+    TapWhereItStood(tea->jarT, tea->isFirstItemAction);
+    Play(4);
+    PourLeaves();
+    TapWhereItStood(tea->jugT, tea->isSecondItemAction);
 }
 
 TEST_F(TeaGarden, ADropThatIsReusedWhileItFadesComesBackSolid) {
