@@ -122,14 +122,22 @@ TEST_F(TeaGarden, TappingTheCaramelOverAndOverWinsItsCupOnce) {
 // Each tips over the cup as it pours, away from where it stood and from the finger that asked for it.
 class TippedItems : public TeaGarden {
 protected:
+    /// At the corner of where it stood that is farthest from where it has tipped to.
     void TapWhereItStood(Ref<Node> item, const bool& pouring) {
         ASSERT_TRUE(Await(item));
-        const Ref<Image> picture = item->Get<Image>();
-        const Vec2 stood = Camera::Main()->WorldToScreen(item->LocalToWorld() * picture->Bounds().Center());
+        const Rect stood = item->Get<Image>()->Bounds();
+        const Affine upright = item->LocalToWorld();
         Click(item);
         ASSERT_TRUE(Await(item)) << "tipped";
         ASSERT_TRUE(pouring);
-        ASSERT_TRUE(hands.MoveTo(stood));
+        const Vec2 tipped = item->LocalToWorld() * stood.Center();
+        Vec2 farthest = tipped;
+        for (const Vec2 corner :
+             {stood.min, stood.max, Vec2(stood.min.x, stood.max.y), Vec2(stood.max.x, stood.min.y)}) {
+            const Vec2 inside = upright * Mix(stood.Center(), corner, 0.85f);
+            if (Distance(inside, tipped) > Distance(farthest, tipped)) farthest = inside;
+        }
+        ASSERT_TRUE(hands.MoveTo(Camera::Main()->WorldToScreen(farthest)));
         hands.Press(Hands::Target::UI);
         Frames(2);
         hands.Release();

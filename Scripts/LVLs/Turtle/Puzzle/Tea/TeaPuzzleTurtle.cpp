@@ -60,10 +60,14 @@ void TeaPuzzleTurtle::BuildItems() {
 }
 
 void TeaPuzzleTurtle::BindButtons() {
-    jarT->GetInChildren<Button>()->onClick.Add(this, [this] { JarAction(); });
-    teaPotT->GetInChildren<Button>()->onClick.Add(this, [this] { TeaPotAction(teaPotItem, teaLiquid); });
-    jugT->GetInChildren<Button>()->onClick.Add(this, [this] { TeaPotAction(jugItem, milkLiquid); });
-    caramelT->GetInChildren<Button>()->onClick.Add(this, [this] { CaramelAction(); });
+    // An item's stand also takes a tap where the item stood, which it has tipped away from over the cup.
+    const auto bind = [this](const Ref<Node>& item, const std::function<void()>& action) {
+        for (const Ref<Button> button : item->Parent()->GetAllInChildren<Button>()) button->onClick.Add(this, action);
+    };
+    bind(jarT, [this] { JarAction(); });
+    bind(teaPotT, [this] { TeaPotAction(teaPotItem, teaLiquid); });
+    bind(jugT, [this] { TeaPotAction(jugItem, milkLiquid); });
+    bind(caramelT, [this] { CaramelAction(); });
     for (const Ref<Button> button : honeyPotT->GetAllInChildren<Button>()) {
         button->onClick.Add(this, [this] { HoneyPotAction(sweetLiquid); });
     }
