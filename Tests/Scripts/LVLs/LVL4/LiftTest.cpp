@@ -222,7 +222,7 @@ TEST_F(Lift, OnlyASecondEntryWithinTheWindowCalmsThePig) {
 TEST_F(Lift, ATapAnywhereOnTheCabinTakesHimInOrOut) {
     RaiseAndWalkToCabin();
     // From the marker: the roof, across the windows to the lantern, down the rail to the knob at its foot; the sky just
-    // below it, and the planks he stands on.
+    // past the lantern and just below the knob, and the planks he stands on.
     const struct {
         Vec2 offset;
         bool onCabin;
